@@ -15,6 +15,7 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
+#include "core/TextMeasure.h"
 #include "testing/Snapshot.h"
 
 #include "UserDefaults.h"
@@ -309,6 +310,68 @@ TEST_F(AddressPickerScreen, TheLongestNamesOfEveryLevelReadWhole)
         AddressCollectionCell* cell = address_picker::visibleCell(host->picker, longest);
         ASSERT_TRUE(cell) << longest.toStdString();
         EXPECT_EQ(labelTextCut(cell->addressLbl()), QString());
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    }
+}
+
+// The header's buttons name the province and the city chosen, the way back to
+// each: "黔西南布依族苗族自治州" read "黔西南布...族自治州", in English
+// "Qianxina…efecture", cut in the middle in a button 100 wide. Each button
+// shows its whole name, smaller down to the floor or wider where the header
+// has the room, and the two stand apart inside it.
+TEST_F(AddressPickerScreen, TheHeaderButtonsNameTheChosenProvinceAndCityWhole)
+{
+    using longest_values::Region;
+    using longest_values::Script;
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    const auto chainOf = [&](const platform::GazetteerPlace& place) {
+        return gazetteer.chainOf(int(&place - gazetteer.places().constData()));
+    };
+    const platform::GazetteerPlace* qianxinan = nullptr;
+    for (const platform::GazetteerPlace& place : gazetteer.places()) {
+        if (place.level == platform::GazetteerPlace::City && place.simplified == QStringLiteral("黔西南布依族苗族自治州"))
+            qianxinan = &place;
+    }
+    ASSERT_NE(qianxinan, nullptr);
+    const struct
+    {
+        const char* language;
+        Script script;
+        const platform::GazetteerPlace* city;
+    } cases[] = {
+        {"zh-Hans", Script::Simplified, qianxinan},
+        {"en", Script::English, qianxinan},
+        {"zh-Hans", Script::Simplified,
+         &longest_values::longestPlace(Region::Mainland, platform::GazetteerPlace::City, Script::Simplified)},
+        {"en", Script::English,
+         &longest_values::longestPlace(Region::Mainland, platform::GazetteerPlace::City, Script::English)},
+        {"en", Script::English,
+         &longest_values::placeWithLongestWord(Region::Mainland, platform::GazetteerPlace::City, Script::English)},
+    };
+    facade.facade.setCountryCode(0);
+    for (const auto& c : cases) {
+        const platform::GazetteerChain chain = chainOf(*c.city);
+        const QString province = longest_values::nameIn(*chain.province, c.script);
+        const QString city = longest_values::nameIn(*c.city, c.script);
+        SCOPED_TRACE(province.toStdString() + " / " + city.toStdString());
+        open(TRVAddressPickerViewController::AddressBookModule, QString::fromLatin1(c.language));
+        ASSERT_NO_FATAL_FAILURE(tapPlace(province.toUtf8().constData()));
+        ASSERT_NO_FATAL_FAILURE(tapPlace(city.toUtf8().constData()));
+        ui::Button* provinceButton = host->picker->provinceBtn();
+        ui::Button* cityButton = host->picker->cityBtn();
+        ASSERT_TRUE(cityButton->isVisible()) << "the city's places are shown under the way back";
+        EXPECT_EQ(provinceButton->title(), province);
+        EXPECT_EQ(cityButton->title(), city);
+        snapshot("header-buttons");
+        const QWidget* header = cityButton->parentWidget();
+        for (const ui::Button* button : {provinceButton, cityButton}) {
+            SCOPED_TRACE(button->title().toStdString());
+            EXPECT_LE(ui::textAdvance(button->title(), button->font()), button->titleRect().width() + 0.5)
+                << "at " << button->font().pixelSize() << " px in " << button->titleRect().width();
+            EXPECT_GE(button->x(), 0);
+            EXPECT_LE(button->geometry().right(), header->width() - 1);
+        }
+        EXPECT_LT(provinceButton->geometry().right(), cityButton->x());
         EXPECT_EQ(dataTextsCut(window.get()), QStringList());
     }
 }

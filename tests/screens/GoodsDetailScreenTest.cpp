@@ -5,6 +5,7 @@
 #include "ScreenTestSupport.h"
 #include "TextClearanceTestSupport.h"
 #include "ImagesPickerTestSupport.h"
+#include "LongestValues.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Service/details/TRVHttpEngine.h"
@@ -162,6 +163,34 @@ protected:
         }
         return found;
     }
+    // The application's server for a while: one that takes requests and never
+    // answers (a refused connection would answer first, at a moment of its
+    // own), so that only the answers a test hands the screen reach it. Short
+    // time-outs end the screen's request soon after the test.
+    class SilentServer
+    {
+    public:
+        SilentServer()
+        {
+            m_server.listen(QHostAddress::LocalHost);
+            TRVSystemURLPersistentData::setBuiltInServerRoot(
+                QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()));
+            TRVHttpEngine::setTimeouts(1000, 1100);
+        }
+        ~SilentServer()
+        {
+            TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
+            TRVHttpEngine::setTimeouts(m_requestTimeout, m_inactivityTimeout);
+        }
+        SilentServer(const SilentServer&) = delete;
+        SilentServer& operator=(const SilentServer&) = delete;
+        bool listening() const { return m_server.isListening(); }
+
+    private:
+        QTcpServer m_server;
+        const qint64 m_requestTimeout = TRVHttpEngine::requestTimeoutMs();
+        const qint64 m_inactivityTimeout = TRVHttpEngine::inactivityTimeoutMs();
+    };
     void png(const QString& name)
     {
         ui::user::settle();
@@ -488,18 +517,9 @@ TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheSenderAndOffersSharingOnly
         {"neither text nor photos", QString(), 0, false},
     };
     // The screen's own request goes to a server that takes it and never answers, so
-    // that only the answers below reach the screen (a refused connection would
-    // answer first, at a moment of its own). Its time-outs end it soon after the test.
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    TRVSystemURLPersistentData::setBuiltInServerRoot(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
-    const qint64 requestTimeout = TRVHttpEngine::requestTimeoutMs();
-    const qint64 inactivityTimeout = TRVHttpEngine::inactivityTimeoutMs();
-    TRVHttpEngine::setTimeouts(1000, 1100);
-    const auto restore = qScopeGuard([=] {
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-        TRVHttpEngine::setTimeouts(requestTimeout, inactivityTimeout);
-    });
+    // that only the answers below reach the screen.
+    const SilentServer silent;
+    ASSERT_TRUE(silent.listening());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* screen = open(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678901"),
@@ -531,6 +551,43 @@ TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheSenderAndOffersSharingOnly
         EXPECT_FALSE(screen->inputTextView()->isVisible());
         if (c.share)
             png(QStringLiteral("goods-detail-received"));
+        TRVPageUtility::popViewController(navigation, false);
+        advance(TRVPageUtility::DelayMs);
+    }
+}
+
+// The sender's line, a caption and the sender's name in rich text, stood in a
+// frame of one line 20 high: a name at the longest a member can have took a
+// second line, clipped above and below. The line is as high as its lines at
+// its width, and the message starts under it.
+TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheLongestSenderWholeAboveTheMessage)
+{
+    const SilentServer silent;
+    ASSERT_TRUE(silent.listening());
+    for (const auto script : {longest_values::Script::Simplified, longest_values::Script::English}) {
+        const QString sender = longest_values::longestPersonName(script);
+        SCOPED_TRACE(sender.toStdString());
+        auto* screen = open(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678901"),
+                                                                                  QStringLiteral("0")));
+        TRVGoodsDetailOutputUIData answer;
+        answer.setStatus(QStringLiteral("1"));
+        answer.setWaybillID(QStringLiteral("612345678901"));
+        answer.setSenderName(sender);
+        answer.setContent(QStringLiteral("给你寄了[玫瑰]"));
+        answer.setTicket(screen->answerTickets().hold(TRVAnswerTicket(0x600D0001)));
+        facade.facade.handleCallback(&TRVDataControllerInterface::TRVDataController_GetGoodsDetailByWaybillIDDidFinished,
+                                     &answer);
+        ui::user::settle();
+        const ui::Label* tip = screen->tipLabel();
+        ASSERT_TRUE(tip->isVisible());
+        ASSERT_TRUE(tip->isRichText());
+        EXPECT_TRUE(tip->text().contains(sender.toHtmlEscaped()));
+        EXPECT_LE(tip->heightForWidth(tip->width()), tip->height()) << "every line of the sender's in its frame";
+        EXPECT_GE(tip->x(), 15);
+        EXPECT_LE(tip->geometry().right(), screen->view()->width() - 15 - 1);
+        EXPECT_GE(screen->outputTextView()->y(), tip->geometry().bottom() + 1) << "the message under the sender";
+        EXPECT_EQ(textFaultsOf("tipLabel"), QStringList());
+        png(QStringLiteral("goods-detail-longest-sender"));
         TRVPageUtility::popViewController(navigation, false);
         advance(TRVPageUtility::DelayMs);
     }

@@ -33,6 +33,7 @@
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
+#include "core/Screen.h"
 #include "controls/SegmentedControl.h"
 #include "NotificationCenter.h"
 #include "map/MapAnnotationView.h"
@@ -46,6 +47,7 @@
 #include "text/TextView.h"
 #include "web/UrlOpener.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QTcpServer>
 
@@ -140,6 +142,24 @@ protected:
         advance(TRVPageUtility::DelayMs);
     }
     template <class Screen> Screen* top() const { return qobject_cast<Screen*>(navigation->topViewController()); }
+    // Chooses a district of Hong Kong, Macau or Taiwan for `search` as an English
+    // phone's region picker names it, tab, province, city and district. Use with
+    // ASSERT_NO_FATAL_FAILURE.
+    void chooseInEnglish(TRVShopSearchViewController_HMT* search, const platform::GazetteerPlace& place)
+    {
+        const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+        ASSERT_TRUE(ui::user::tap(search->regionButton()));
+        advance(TRVPageUtility::DelayMs);
+        auto* picker = top<TRVAddressPickerViewController>();
+        ASSERT_TRUE(picker);
+        ASSERT_TRUE(ui::user::tap(picker->regionSC(), picker->regionSC()->segmentRect(1).center()));
+        ui::user::settle();
+        const platform::GazetteerChain chain = gazetteer.chainOf(int(&place - gazetteer.places().constData()));
+        for (const platform::GazetteerPlace* step : {chain.province, chain.city, chain.district})
+            ASSERT_NO_FATAL_FAILURE(address_picker::tapPlace(picker, step->english.toUtf8().constData()));
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_EQ(top<TRVShopSearchViewController_HMT>(), search);
+    }
     void save(const char* name) const
     {
         EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/hmt-") +
@@ -633,6 +653,9 @@ TEST_F(RegionalShopScreensTest, TheSearchShowsTheWholeDistrictTheUserStandsIn)
         {"Taipa", 22.157, 113.556, "嘉模堂區（氹仔）"},
         {"Coloane village", 22.1176, 113.5503, "聖方濟各堂區（路環）"},
         {"Mong Kok", 22.3193, 114.1694, "油尖旺區"},
+        // Across the water from Macau, on the mainland: the located district in the
+        // screen's traditional characters, as every other text of the screen.
+        {"Hengqin", 22.1290, 113.5450, "香洲區"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
@@ -653,7 +676,6 @@ TEST_F(RegionalShopScreensTest, TheSearchShowsTheLongestDistrictsWhole)
 {
     using longest_values::Region;
     using longest_values::Script;
-    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
     for (const Script script : {Script::Traditional, Script::English}) {
         const platform::GazetteerPlace& place =
             longest_values::longestPlace(Region::HMT, platform::GazetteerPlace::District, script);
@@ -664,22 +686,51 @@ TEST_F(RegionalShopScreensTest, TheSearchShowsTheLongestDistrictsWhole)
         show(search);
         if (script == Script::English) {
             platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("en")});
-            ASSERT_TRUE(ui::user::tap(search->regionButton()));
-            advance(TRVPageUtility::DelayMs);
-            auto* picker = top<TRVAddressPickerViewController>();
-            ASSERT_TRUE(picker);
-            ASSERT_TRUE(ui::user::tap(picker->regionSC(), picker->regionSC()->segmentRect(1).center()));
-            ui::user::settle();
-            const platform::GazetteerChain chain = gazetteer.chainOf(int(&place - gazetteer.places().constData()));
-            for (const platform::GazetteerPlace* step : {chain.province, chain.city, chain.district})
-                ASSERT_NO_FATAL_FAILURE(address_picker::tapPlace(picker, step->english.toUtf8().constData()));
-            advance(TRVPageUtility::DelayMs);
-            ASSERT_EQ(top<TRVShopSearchViewController_HMT>(), search);
+            ASSERT_NO_FATAL_FAILURE(chooseInEnglish(search, place));
         }
         EXPECT_EQ(search->regionLabel()->text(), longest_values::nameIn(place, script));
         EXPECT_EQ(labelTextCut(search->regionLabel()), QString()) << search->regionLabel()->shownLines().join(u'/').toStdString();
         EXPECT_EQ(dataTextsCut(window.get()), QStringList());
         save("search-longest-district");
+    }
+}
+
+// "Central and Western" took three lines of the district box on an English
+// phone, its first 3 px under the navigation bar: the district's lines keep
+// the clearance of a text from the box's top and foot, two lines at the most,
+// in a smaller size or a wider box where they need it.
+TEST_F(RegionalShopScreensTest, TheDistrictBoxKeepsItsLinesClearOfTheBar)
+{
+    using longest_values::Region;
+    using longest_values::Script;
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    const platform::GazetteerPlace& longest =
+        longest_values::longestPlace(Region::HMT, platform::GazetteerPlace::District, Script::English);
+    const platform::GazetteerPlace* centralAndWestern = nullptr;
+    for (const platform::GazetteerPlace& place : gazetteer.places()) {
+        if (place.level == platform::GazetteerPlace::District && place.english == QLatin1String("Central and Western"))
+            centralAndWestern = &place;
+    }
+    ASSERT_NE(centralAndWestern, nullptr);
+    platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("en")});
+    for (const platform::GazetteerPlace* place : {centralAndWestern, &longest}) {
+        SCOPED_TRACE(place->english.toStdString());
+        auto* search = new TRVShopSearchViewController_HMT;
+        show(search);
+        ASSERT_NO_FATAL_FAILURE(chooseInEnglish(search, *place));
+
+        const ui::Label* district = search->regionLabel();
+        EXPECT_EQ(district->text(), place->english);
+        EXPECT_EQ(labelTextCut(district), QString()) << district->shownLines().join(u'/').toStdString();
+        // The box is the search line's height under the bar; its lines stand centred in the label.
+        const QWidget* line = search->regionButton()->parentWidget();
+        const int lines = qRound(district->heightForWidth(district->width()) / QFontMetricsF(district->font()).height());
+        const int textHeight = district->heightForWidth(district->width());
+        const int top = district->mapTo(line, QPoint(0, 0)).y() + (district->height() - textHeight) / 2;
+        EXPECT_LE(lines, 2) << district->shownLines().join(u'/').toStdString();
+        EXPECT_GE(top, ui::Screen::textClearance) << "the first line under the bar";
+        EXPECT_LE(top + textHeight, line->height() - ui::Screen::textClearance) << "the last above the line's foot";
+        save("search-district-english");
     }
 }
 

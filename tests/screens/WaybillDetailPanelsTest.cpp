@@ -2,6 +2,7 @@
 // signature picture (for a member, or unlocked by an SMS code) and the
 // electronic stub with its barcode; and how the page makes room for the
 // keyboard. Offscreen, against the stand-in server.
+#include "LongestStore.h"
 #include "ScreenTestSupport.h"
 #include "WordBreakChecks.h"
 
@@ -17,6 +18,8 @@
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
 #include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
 #include "core/View.h"
 #include "overlays/ChoiceView.h"
 #include "scroll/ScrollView.h"
@@ -431,6 +434,48 @@ TEST_F(WaybillDetailPanelsTest, TheStubAndBarcodeOfOneDetailReachItAlone)
         navigation->popToRootViewController(false);
         ui::user::settle();
     }
+}
+
+// The header names the route from the mainland's longest city to its longest
+// district: the destination ran off the window's right edge ("…管理局黎"). Both places read
+// whole between the page's margins, the arrow between them, and the latest
+// step under their last line.
+TEST_F(WaybillDetailPanelsTest, TheHeaderShowsTheLongestRouteWholeWithinTheWindow)
+{
+    using longest_values::Region;
+    using longest_values::Script;
+    ASSERT_NO_FATAL_FAILURE(longest_values::fillStore(server->store(), Region::Mainland, Script::Simplified));
+    // From the longest city to the longest district a destination can name.
+    const QString source = longest_values::longestCityName(Region::Mainland, Script::Simplified, 0);
+    const QString destination = longest_values::nameIn(
+        longest_values::longestPlace(Region::Mainland, platform::GazetteerPlace::District, Script::Simplified),
+        Script::Simplified);
+    ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE waybill SET sourceCityName = :from, destCityName = :to"),
+                                     {{QStringLiteral("from"), source}, {QStringLiteral("to"), destination}}));
+    TRVSearchWaybillDetailViewController* screen = open(QStringLiteral("612345678902"));
+    ui::user::settle();
+    ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/detail-header-longest-route.png"));
+    const ui::Label* from = screen->leftAddressLabel();
+    const ui::Label* to = screen->rightAddressLabel();
+    EXPECT_EQ(from->text(), source);
+    EXPECT_EQ(to->text(), destination);
+    const int pageWidth = screen->view()->width();
+    for (const ui::Label* place : {from, to}) {
+        SCOPED_TRACE(place->text().toStdString());
+        EXPECT_EQ(place->shownLines().join(QString()), place->text()) << place->shownLines().join(u'/').toStdString();
+        EXPECT_LE(place->heightForWidth(place->width()), place->height());
+        EXPECT_GE(place->mapTo(screen->view(), QPoint(0, 0)).x(), 15);
+        EXPECT_LE(place->mapTo(screen->view(), QPoint(place->width() - 1, 0)).x(), pageWidth - 15 - 1)
+            << "the page's right margin";
+        EXPECT_EQ(lineBrokenInWord(place), QString());
+        EXPECT_LE(place->mapTo(screen->view(), QPoint(0, place->height())).y(),
+                  screen->latestRouteLabel()->mapTo(screen->view(), QPoint(0, 0)).y())
+            << "above the latest step";
+    }
+    // Side by side, or the destination on lines of its own under the source.
+    EXPECT_TRUE(from->geometry().right() < to->geometry().left() || to->y() > from->geometry().bottom());
+    EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    EXPECT_EQ(textsBrokenInsideWords(window.get()), QStringList());
 }
 
 } // namespace

@@ -39,7 +39,7 @@ int TRVReciveViewController_OS::signedHeight() const
     return TRVReciveSignedCell_OS::RowHeight;
 }
 
-int TRVReciveViewController_OS::signedRowHeight(int row) const
+int TRVReciveViewController_OS::signedRowHeight(int row, int width) const
 {
-    return TRVReciveSignedCell_OS::rowHeight(signedStep(row), tableview()->width());
+    return TRVReciveSignedCell_OS::rowHeight(signedStep(row), width);
 }

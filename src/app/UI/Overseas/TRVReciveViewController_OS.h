@@ -21,7 +21,7 @@ protected:
     void registerCells(TRVTableView* table) override;
     QString signedIdentifier() const override;
     int signedHeight() const override;
-    int signedRowHeight(int row) const override;
+    int signedRowHeight(int row, int width) const override;
     bool offersMultipleDeletion() const override { return false; }
     bool alertsOnEveryDeleteAnswer() const override { return true; }
 };

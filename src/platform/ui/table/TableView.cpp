@@ -406,16 +406,26 @@ TableViewCell* TableView::makeCell(const IndexPath& path)
     return cell;
 }
 
+bool TableView::showsEditingControl(const IndexPath& path) const
+{
+    if (!m_editing)
+        return false;
+    return m_allowsMultipleDuringEditing || canSwipe(path) ||
+           (m_dataSource && m_dataSource->canEditRow(const_cast<TableView*>(this), path));
+}
+
+int TableView::contentWidthOfRow(const IndexPath& path) const
+{
+    return qMax(0, width() - (showsEditingControl(path) ? TableViewCell::EditingWidth : 0));
+}
+
 void TableView::applyCellState(TableViewCell* cell, const IndexPath& path)
 {
     cell->setSelected(m_selected.contains(path));
     TableViewCell::EditingControl control = TableViewCell::EditingControl::None;
-    if (m_editing) {
-        if (m_allowsMultipleDuringEditing)
-            control = TableViewCell::EditingControl::Check;
-        else if (canSwipe(path) || (m_dataSource && m_dataSource->canEditRow(this, path)))
-            control = TableViewCell::EditingControl::Delete;
-    }
+    if (showsEditingControl(path))
+        control = m_allowsMultipleDuringEditing ? TableViewCell::EditingControl::Check
+                                                : TableViewCell::EditingControl::Delete;
     cell->setEditingControl(control);
     cell->setSwipeOffset(m_swiped == path && m_deleteButton ? m_deleteButton->width() : 0);
     TableViewCell::States state = TableViewCell::StateDefault;

@@ -103,6 +103,10 @@ public:
     bool isEditing() const { return m_editing || m_swiped.has_value(); }
     virtual void setEditing(bool editing, bool animated = false);
     std::optional<IndexPath> swipedRow() const { return m_swiped; }
+    // How wide the content of the row at `path` is laid out in the mode the
+    // table is in: narrower by the editing control while one shows. A row
+    // whose height follows its texts is measured at this width.
+    int contentWidthOfRow(const IndexPath& path) const;
     // The delete button of the swiped row while it shows.
     Button* deleteConfirmationButton() const;
 
@@ -161,6 +165,8 @@ private:
     void recycleAll();
     TableViewCell* makeCell(const IndexPath& path);
     void applyCellState(TableViewCell* cell, const IndexPath& path);
+    // Whether the row at `path` shows an editing control (a check or a delete circle) now.
+    bool showsEditingControl(const IndexPath& path) const;
     bool isValid(const IndexPath& path) const;
 
     // Touches on rows (from the content view).

@@ -37,7 +37,6 @@ qreal widestWord(const QString& text, const QFont& font)
         widest = qMax(widest, textAdvance(word, font));
     return widest;
 }
-constexpr int EditingWidth = 38;
 const QColor Tint(0, 122, 255);
 
 // The small drawings at the row's edges: accessories and editing controls.

@@ -30,6 +30,8 @@ public:
     // mode, the delete button of a row swiped open; none of them at rest.
     enum StateFlag { StateDefault = 0, StateShowingEditControl = 1, StateShowingDeleteConfirmation = 2 };
     Q_DECLARE_FLAGS(States, StateFlag)
+    // The room an editing control takes at the row's left: the content is as much narrower.
+    static constexpr int EditingWidth = 38;
 
     explicit TableViewCell(Style style = Style::Default, const QString& reuseIdentifier = {},
                            QWidget* parent = nullptr);

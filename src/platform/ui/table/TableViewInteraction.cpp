@@ -138,6 +138,10 @@ void TableView::setEditing(bool editing, bool)
         setSelectedState(path, false);
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it)
         applyCellState(it.value(), it.key());
+    // The rows' content is narrower (or wider again) by the editing control: a
+    // row whose height follows its texts is measured anew at its new width.
+    computeLayout();
+    layoutVisible();
 }
 
 // --- swipe to delete ---

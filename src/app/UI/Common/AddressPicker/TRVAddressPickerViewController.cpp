@@ -29,6 +29,9 @@ constexpr int kSearchBarHeight = 44;
 constexpr int kTabsMargin = 49;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 30;
+// What a header button's title keeps clear of the button's sides together: the
+// clearance of a text on each side (the first button stands at the window's edge).
+constexpr int kButtonTitleInsets = 2 * (ui::Screen::textClearance + 1);
 // The tabs' titles are drawn in their segments, clear of the dividers; long
 // ones (English, three tabs on a phone) take segments as wide as they ask
 // and, where even those are too narrow, a smaller size down to the smallest
@@ -317,24 +320,29 @@ std::optional<QMargins> TRVAddressPickerViewController::insetForSection(ui::Coll
     return std::nullopt;
 }
 
-void TRVAddressPickerViewController::placeButton(ui::Button* button, QWidget* header,
-                                                 const std::optional<QString>& title, int x)
+int TRVAddressPickerViewController::placeButton(ui::Button* button, QWidget* header,
+                                                const std::optional<QString>& title, int x, int room)
 {
     if (!title) {
         if (button->parentWidget() == header) {
             button->hide();
             button->setParent(view());
         }
-        return;
+        return x;
     }
     button->setParent(header);
     button->setTitle(*title);
-    // A long name gets a smaller font rather than losing its middle.
-    button->setFont(ui::fontFittingWidth(ui::Font::system(kButtonFontSize), {*title}, kButtonWidth - 6,
-                                         kSmallestPickerFontSize));
-    button->setGeometry(x, 0, kButtonWidth, kButtonHeight);
+    // A long name ("黔西南布依族苗族自治州", "Shennongjia Forestry District")
+    // takes the room the header has beside the other button, then a smaller
+    // font, rather than losing its middle.
+    const QFont full = ui::Font::system(kButtonFontSize);
+    const int needed = qCeil(ui::textAdvance(*title, full)) + kButtonTitleInsets;
+    const int width = qBound(kButtonWidth, needed, qMax(kButtonWidth, room));
+    button->setFont(ui::fontFittingWidth(full, {*title}, width - kButtonTitleInsets, kSmallestPickerFontSize));
+    button->setGeometry(x, 0, width, kButtonHeight);
     button->show();
     button->raise();
+    return x + width;
 }
 
 QWidget* TRVAddressPickerViewController::viewForSupplementary(ui::CollectionView* view, ui::SupplementaryKind kind,
@@ -347,12 +355,16 @@ QWidget* TRVAddressPickerViewController::viewForSupplementary(ui::CollectionView
     header->titleLbl()->setText(m_rules.headerTitle(section));
     // A reused header may still carry the buttons of the other section.
     for (ui::Button* button : {m_hotCityBtn.data(), m_provinceBtn.data(), m_cityBtn.data()})
-        placeButton(button, header, std::nullopt, 0);
+        placeButton(button, header, std::nullopt, 0, 0);
+    const int width = m_rules.headerSize(section).width();
     if (section == TRVAddressPickerRules::HotSection) {
-        placeButton(m_hotCityBtn, header, m_rules.hotCityButtonTitle(), 0);
+        placeButton(m_hotCityBtn, header, m_rules.hotCityButtonTitle(), 0, width);
     } else {
-        placeButton(m_provinceBtn, header, m_rules.provinceButtonTitle(), 0);
-        placeButton(m_cityBtn, header, m_rules.cityButtonTitle(), kButtonWidth);
+        // The province's button leaves the city's its least width beside it.
+        const std::optional<QString> province = m_rules.provinceButtonTitle();
+        const int provinceEnd = placeButton(m_provinceBtn, header, province, 0, width - kButtonWidth);
+        const int cityLeft = province ? provinceEnd : kButtonWidth;
+        placeButton(m_cityBtn, header, m_rules.cityButtonTitle(), cityLeft, width - cityLeft);
     }
     const bool buttons = m_hotCityBtn->parentWidget() == header || m_provinceBtn->parentWidget() == header ||
                          m_cityBtn->parentWidget() == header;

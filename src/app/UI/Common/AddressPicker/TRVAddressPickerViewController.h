@@ -92,7 +92,9 @@ private:
     void layoutViews();
     void finishIfDone();
     ui::Button* makeHeaderButton(const QString& name, void (TRVAddressPickerViewController::*action)());
-    void placeButton(ui::Button* button, QWidget* header, const std::optional<QString>& title, int x);
+    // Puts `button` on `header` at `x` titled `title` (or takes it off for none),
+    // as wide as its title needs and at most `room`; answers where it ends.
+    int placeButton(ui::Button* button, QWidget* header, const std::optional<QString>& title, int x, int room);
 
     ui::Delegate<TRVAddressPickerViewDelegate> m_delegate;
     int m_addressOwner = 0;

@@ -40,6 +40,9 @@ namespace {
 const QColor kGrey = TRVColors::kPaleText;
 // Where the message below starts: the sender's line starts there too.
 constexpr int kMessageLeft = 15;
+// The tip's line over the message, and the gap under its rule.
+constexpr int kTipHeight = 20;
+constexpr int kTipGap = 6;
 
 } // namespace
 
@@ -178,24 +181,7 @@ void TRVGoodsDetailViewController::setupMainView()
     m_deleteButton->hide();
 
     // The screen's views at the points of its design, for the view's size.
-    ui::layoutOnResize(root, [this, root] {
-        const int w = root->width();
-        const int h = root->height();
-        // The failure tip's grey bar runs across; the sender's line starts with the message.
-        const int tipLeft = m_tipLabel->isRichText() ? kMessageLeft : 0;
-        m_tipLabel->setGeometry(tipLeft, 0, w - 2 * tipLeft, 20);
-        m_line->setGeometry(0, 20, w, 1);
-        const int bottom = messageBottom();
-        m_outputTextView->setGeometry(kMessageLeft, 26, w - 2 * kMessageLeft, bottom - 26);
-        m_inputTextView->setGeometry(kMessageLeft, 26, w - 2 * kMessageLeft, bottom - 26);
-        m_inputCountLabel->setGeometry(w - 45, bottom - 10, 40, 10);
-        m_inputCountLabel->raise();
-        const int gridTop = bottom + 15;
-        m_photonCollectionView->setGeometry(10, gridTop, w - 20, qMax(0, h - 45 - 5 - gridTop));
-        m_deleteButton->setGeometry((w - 150) / 2, h - 45, 150, 30);
-        if (m_tableView)
-            m_tableView->setGeometry(10, bottom + 8, w - 20, qMax(0, h - 18 - bottom));
-    });
+    ui::layoutOnResize(root, [this] { layoutViews(); });
 
     // An opener that put its own way back (the push router's "返回") keeps it.
     if (navigationItem()->leftItems().isEmpty())
@@ -206,10 +192,42 @@ void TRVGoodsDetailViewController::setupMainView()
 // The message box keeps the design's 60 points unless its placeholder needs
 // more (the English one takes five lines): the placeholder shows whole, above
 // the counter at the box's bottom, and the photos follow the box.
+void TRVGoodsDetailViewController::layoutViews()
+{
+    QWidget* root = view();
+    const int w = root->width();
+    const int h = root->height();
+    // The failure tip's grey bar runs across; the sender's line starts with the message.
+    const int tipLeft = m_tipLabel->isRichText() ? kMessageLeft : 0;
+    const int top = messageTop();
+    m_tipLabel->setGeometry(tipLeft, 0, w - 2 * tipLeft, top - kTipGap);
+    m_line->setGeometry(0, top - kTipGap, w, 1);
+    const int bottom = messageBottom();
+    m_outputTextView->setGeometry(kMessageLeft, top, w - 2 * kMessageLeft, bottom - top);
+    m_inputTextView->setGeometry(kMessageLeft, top, w - 2 * kMessageLeft, bottom - top);
+    m_inputCountLabel->setGeometry(w - 45, bottom - 10, 40, 10);
+    m_inputCountLabel->raise();
+    const int gridTop = bottom + 15;
+    m_photonCollectionView->setGeometry(10, gridTop, w - 20, qMax(0, h - 45 - 5 - gridTop));
+    m_deleteButton->setGeometry((w - 150) / 2, h - 45, 150, 30);
+    if (m_tableView)
+        m_tableView->setGeometry(10, bottom + 8, w - 20, qMax(0, h - 18 - bottom));
+}
+
+// The tip's bar is one line high; the sender's line, a name of any length,
+// takes the lines it wraps onto at its width.
+int TRVGoodsDetailViewController::messageTop()
+{
+    int tip = kTipHeight;
+    if (m_tipLabel->isRichText())
+        tip = qMax(kTipHeight, m_tipLabel->heightForWidth(view()->width() - 2 * kMessageLeft));
+    return tip + kTipGap;
+}
+
 int TRVGoodsDetailViewController::messageBottom()
 {
     const int width = view()->width() - 30;
-    return 26 + qMax(60, m_inputTextView->placeholderHeight(width));
+    return messageTop() + qMax(60, m_inputTextView->placeholderHeight(width));
 }
 
 void TRVGoodsDetailViewController::setIsEditMode(bool editMode)
@@ -343,8 +361,8 @@ void TRVGoodsDetailViewController::updateGoodsDetail()
             QStringLiteral("<span style=\"color:%1\"> %2</span>"
                            "<span style=\"color:#000000\">%3</span>")
                 .arg(kGrey.name(), TRVLocalizedString("寄件人姓名：").toHtmlEscaped(), sender.toHtmlEscaped()));
-        m_tipLabel->setGeometry(kMessageLeft, 0, view()->width() - 2 * kMessageLeft, 20);
         m_tipLabel->show();
+        layoutViews();
     }
     const QString content = TRVOptionalText::text(detail.content());
     if (!content.isEmpty()) {

@@ -157,6 +157,10 @@ private:
     void goodsDetailAnswered(const TRVOutputUIData* data);
     void updateGoodsDetail();
     void updateTextCountLabel();
+    // The views at the points of the screen's design, for the view's size and the sender's line.
+    void layoutViews();
+    // Where the message starts: under the tip's line, or the sender's lines.
+    int messageTop();
     int messageBottom();
     void showContentHistory();
     void setupEmotionKeyboard();

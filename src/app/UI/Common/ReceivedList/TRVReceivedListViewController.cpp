@@ -152,7 +152,10 @@ int TRVReceivedListBase::heightForRow(ui::TableView* table, const ui::IndexPath&
     Q_UNUSED(table);
     if (path.row < 0 || path.row >= rowsShown())
         return 0;
-    return selectedKind() == Signed ? signedRowHeight(path.row) : notSignedHeight(path.row);
+    // A delivered row is measured at the width its content has in the mode the
+    // list is in: narrower while rows are picked for deletion.
+    return selectedKind() == Signed ? signedRowHeight(path.row, table->contentWidthOfRow(path))
+                                    : notSignedHeight(path.row);
 }
 
 int TRVReceivedListBase::estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path)
@@ -244,9 +247,9 @@ void TRVReceivedListBase::commitEditingStyle(ui::TableView* table, ui::EditingSt
 
 int TRVReceivedListBase::signedHeight() const { return TRVReciveSignedCell::RowHeight; }
 
-int TRVReceivedListBase::signedRowHeight(int row) const
+int TRVReceivedListBase::signedRowHeight(int row, int width) const
 {
-    return TRVReciveSignedCell::rowHeight(signedStep(row), m_tableview->width());
+    return TRVReciveSignedCell::rowHeight(signedStep(row), width);
 }
 
 QString TRVReceivedListBase::signedIdentifier() const

@@ -91,8 +91,9 @@ protected:
     // lists show too. The table places a delivered row at it until the row
     // shows: a cached list of thousands is not read whole to lay it out.
     virtual int signedHeight() const;
-    // A delivered row's real height, for the latest step it shows.
-    virtual int signedRowHeight(int row) const;
+    // A delivered row's real height, for the latest step it shows, with its
+    // content `width` wide.
+    virtual int signedRowHeight(int row, int width) const;
     // The latest step on a delivered row ("" outside the list).
     virtual QString signedStep(int row) const = 0;
     // The delivered row's reuse identifier; a region with a row of its own registers it in registerCells.

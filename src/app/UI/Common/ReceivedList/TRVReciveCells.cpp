@@ -46,7 +46,9 @@ TRVReciveCellBase::TRVReciveCellBase(const QString& reuseIdentifier)
     m_waybillNumLabel->setObjectName(QStringLiteral("waybillNumLabel"));
     m_statusLabel = addLabel(kStatusFontSize, Qt::black);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    m_statusLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
+    // A row shows its whole latest step (a courier's telephone at its end):
+    // the row grows for every line, as the list measures it.
+    m_statusLabel->setNumberOfLines(0);
     // A step of more lines or fewer moves what stands under it.
     connect(m_statusLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_datetimeLabel = addLabel(12, kGrey);
@@ -178,9 +180,7 @@ QString TRVReciveCellBase::latestStepShown(const std::optional<QString>& status,
 
 int TRVReciveCellBase::statusGrowth(const QString& step, int width)
 {
-    return TRVGrowingText::height(step, ui::Font::system(kStatusFontSize), width, StatusLineHeight,
-                                  TRVWaybillRouteRules::RouteStepMaxLines) -
-           StatusLineHeight;
+    return TRVGrowingText::height(step, ui::Font::system(kStatusFontSize), width, StatusLineHeight) - StatusLineHeight;
 }
 
 int TRVReciveCellBase::statusGrowth(const QString& step, int width, int lineHeight)

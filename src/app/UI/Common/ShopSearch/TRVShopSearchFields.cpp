@@ -26,6 +26,10 @@ constexpr int kShopSearchWidestRegionRoom = 180;
 constexpr int kShopSearchArrowWidth = 12;
 constexpr int kShopSearchArrowRight = 2;
 constexpr int kShopSearchFieldGap = 10;
+// The district's lines keep a text's clearance from the line's top, right
+// under the navigation bar, and from its foot: two at the most.
+constexpr int kShopSearchRegionTextHeight = TRVShopSearchFields::Height - 2 * ui::Screen::textClearance;
+constexpr int kShopSearchMostRegionLines = 2;
 } // namespace
 
 TRVShopSearchFields TRVShopSearchFields::make(QWidget* root, int width, int bookWidth, int fieldGap,
@@ -82,14 +86,17 @@ TRVShopSearchFields TRVShopSearchFields::make(QWidget* root, int width, int book
         const QFont font = ui::Font::system(kShopSearchRegionFontSize);
         const QStringList texts{region->text()};
         int room = kShopSearchRegionRoom;
-        QFont fitted = ui::fontFittingLines(font, texts, room, Height, kShopSearchSmallestRegionFontSize);
+        QFont fitted =
+            ui::fontFittingLines(font, texts, room, kShopSearchRegionTextHeight, kShopSearchSmallestRegionFontSize);
         const auto whole = [&] {
-            const int lines = qMax(1, int(Height / QFontMetricsF(fitted).height()));
+            const int lines = qBound(1, int(kShopSearchRegionTextHeight / QFontMetricsF(fitted).height()),
+                                     kShopSearchMostRegionLines);
             return ui::wrapsWhole(region->text(), fitted, room, lines);
         };
         while (!whole() && room < kShopSearchWidestRegionRoom) {
             room += 2;
-            fitted = ui::fontFittingLines(font, texts, room, Height, kShopSearchSmallestRegionFontSize);
+            fitted =
+                ui::fontFittingLines(font, texts, room, kShopSearchRegionTextHeight, kShopSearchSmallestRegionFontSize);
         }
         region->setFont(fitted);
         layOut(room);

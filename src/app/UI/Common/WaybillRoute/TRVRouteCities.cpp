@@ -5,6 +5,7 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/TextMeasure.h"
+#include "core/WordBreaks.h"
 
 #include <QtMath>
 
@@ -12,11 +13,11 @@ namespace TRVRouteCities {
 
 namespace {
 
-// The arrow, 20 wide, 8 clear of each place.
-constexpr int kArrowGap = 8;
-constexpr int kArrowWidth = 20;
-constexpr int kArrowHeight = 10;
-constexpr int kArrowRoom = kArrowGap + kArrowWidth + kArrowGap;
+// What the arrow takes of the line, clear of each place.
+int arrowRoom(const Arrow& arrow)
+{
+    return arrow.gap + arrow.width + arrow.gap;
+}
 
 struct Side
 {
@@ -29,6 +30,8 @@ struct Shape
 {
     Side from;
     Side to;
+    // The second place on lines of its own under the first, from the room's left.
+    bool stacked = false;
 };
 
 // `text` wrapped between its words within `share`, or within its widest word
@@ -41,9 +44,9 @@ Side wrapped(const QString& text, const QFont& font, int share, int most)
     return {font, qMin(width, qMax(1, drawn)), TRVGrowingText::height(measured, font, width, LineHeight)};
 }
 
-Shape shapeOf(const QString& from, const QString& to, int room, qreal size)
+Shape shapeOf(const QString& from, const QString& to, int room, qreal size, const Arrow& arrow)
 {
-    const int names = qMax(0, room - kArrowRoom);
+    const int names = qMax(0, room - arrowRoom(arrow));
     const QString measuredFrom = from.left(TRVGrowingText::kMeasuredAtMost);
     const QString measuredTo = to.left(TRVGrowingText::kMeasuredAtMost);
     const TRVGrowingText::Pair fonts = TRVGrowingText::pair(measuredFrom, measuredTo, size, names);
@@ -53,6 +56,16 @@ Shape shapeOf(const QString& from, const QString& to, int room, qreal size)
         return {{fonts.first, fromAdvance}, {fonts.second, toAdvance}};
     // Wrapped, the names take the rows' size again: the lines they add give them the room.
     const QFont font = ui::Font::system(size);
+    // Two names whose words cannot stand side by side whole ("黔西南布依族苗族自治州"
+    // and "海南热带雨林国家公园管理局黎母山分局", each one word) stand one over
+    // the other: the first with the arrow after it, the second under it across the room.
+    const int fromWord = qCeil(ui::widestWordAdvance(measuredFrom, font));
+    const int toWord = qCeil(ui::widestWordAdvance(measuredTo, font));
+    if (fromWord + toWord > names) {
+        const Side first = wrapped(measuredFrom, font, names, names);
+        const Side second = wrapped(measuredTo, font, room, room);
+        return {first, second, true};
+    }
     // The second keeps at least its widest word, up to half the line, whatever the first holds.
     const int toWhole = qCeil(ui::textAdvance(measuredTo, font));
     const int toLeast = TRVGrowingText::nameLeast(measuredTo, font, 0, names / 2);
@@ -63,26 +76,33 @@ Shape shapeOf(const QString& from, const QString& to, int room, qreal size)
 
 } // namespace
 
-int growth(const QString& from, const QString& to, int room, qreal size)
+int growth(const QString& from, const QString& to, int room, qreal size, Arrow arrow)
 {
-    const Shape shape = shapeOf(from, to, room, size);
+    const Shape shape = shapeOf(from, to, room, size, arrow);
+    if (shape.stacked)
+        return shape.from.height + shape.to.height - LineHeight;
     return qMax(shape.from.height, shape.to.height) - LineHeight;
 }
 
-void place(ui::Label* from, QWidget* arrow, ui::Label* to, int left, int top, int room, qreal size, Align align)
+void place(ui::Label* from, QWidget* arrow, ui::Label* to, int left, int top, int room, qreal size, Align align,
+           Arrow arrowShape)
 {
-    const Shape shape = shapeOf(from->text(), to->text(), room, size);
+    const Shape shape = shapeOf(from->text(), to->text(), room, size, arrowShape);
+    const int firstLine = shape.from.width + arrowRoom(arrowShape) + (shape.stacked ? 0 : shape.to.width);
     if (align == Align::Right)
-        left += qMax(0, room - (shape.from.width + kArrowRoom + shape.to.width));
+        left += qMax(0, room - (shape.stacked ? qMax(firstLine, shape.to.width) : firstLine));
     // Wrapped, a place shows every line its shape counted.
     from->setNumberOfLines(0);
     to->setNumberOfLines(0);
     from->setFont(shape.from.font);
     to->setFont(shape.to.font);
     from->setGeometry(left, top, shape.from.width, shape.from.height);
-    const int arrowLeft = left + shape.from.width + kArrowGap;
-    arrow->setGeometry(arrowLeft, top + (LineHeight - kArrowHeight) / 2, kArrowWidth, kArrowHeight);
-    to->setGeometry(arrowLeft + kArrowWidth + kArrowGap, top, shape.to.width, shape.to.height);
+    const int arrowLeft = left + shape.from.width + arrowShape.gap;
+    arrow->setGeometry(arrowLeft, top + (LineHeight - arrowShape.height) / 2, arrowShape.width, arrowShape.height);
+    if (shape.stacked)
+        to->setGeometry(left, top + shape.from.height, shape.to.width, shape.to.height);
+    else
+        to->setGeometry(arrowLeft + arrowShape.width + arrowShape.gap, top, shape.to.width, shape.to.height);
 }
 
 } // namespace TRVRouteCities

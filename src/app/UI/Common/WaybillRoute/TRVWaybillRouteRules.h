@@ -13,10 +13,12 @@
 // answer is the page's own and when the courier can be rated.
 namespace TRVWaybillRouteRules {
 
-// The most lines a route step wraps onto: the longest a route names (between
-// the gazetteer's two longest cities, in English) takes five on the narrowest
-// row. A longer text is no step but a misshapen reply; it ends in an ellipsis
-// instead of growing its row without end.
+// The most lines a route step wraps onto on a route page's list of steps and
+// its header: the longest a route names (between the gazetteer's two longest
+// cities, in English) takes five there. A longer text is no step but a
+// misshapen reply; it ends in an ellipsis instead of growing the page without
+// end. The received and sent lists' rows show their latest step whole (a
+// courier's telephone at its end), measured as TRVGrowingText measures a row's text.
 inline constexpr int RouteStepMaxLines = 6;
 
 using Steps = QList<TRVWaybillRouteItemOutputUIData>;

@@ -104,7 +104,8 @@ int TRVReciveViewController_HK::notSignedHeight(int row)
     return TRVReciveUnSignedCell_HK::rowHeightWithStyle(rowStyle(*item), messageHeightOf(*item)) +
            TRVReciveRouteCell::headerGrowth(item->waybillStatus(), TRVOptionalText::routeMessage(item->routeMsg()),
                                             text(item->sourceCityName()), text(item->destCityName()),
-                                            tableview()->width(), TRVReciveUnSignedCell_HK::RouteRoom);
+                                            tableview()->width(),
+                                            TRVReciveUnSignedCell_HK::routeRoom(tableview()->width()));
 }
 
 int TRVReciveViewController_HK::notSignedEstimate() const { return TRVReciveUnSignedCell_HK::rowHeightWithStyle(0, 0); }

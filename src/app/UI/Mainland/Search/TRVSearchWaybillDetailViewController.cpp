@@ -13,9 +13,9 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillImageOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
-#include "UI/Common/Base/TRVGrowingText.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/WaybillRoute/TRVRouteCities.h"
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell.h"
 #include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 #include "UI/Mainland/Search/TRVSearchWaybillImageAuthorizeView.h"
@@ -44,6 +44,9 @@ namespace {
 
 const QColor kLineGrey(220, 220, 220);
 const QColor kCaptionGrey(118, 118, 118);
+// The header's route: from the page's margin, its arrow larger than a list row's.
+constexpr int RouteLeft = 15;
+constexpr TRVRouteCities::Arrow kHeaderArrow{24, 12, 10};
 
 QWidget* filledView(QWidget* parent, const QColor& colour)
 {
@@ -269,31 +272,31 @@ void TRVSearchWaybillDetailViewController::updateViewConstraints()
     m_scrollView->setGeometry(view()->rect().adjusted(0, 0, 0, -m_scrollViewBottomMargin - m_bottomBarHeight));
     // The latest step wraps between its words: the header grows by the lines it adds.
     const int latestGrowth = qMax(0, m_latestRouteLabel->heightForWidth(width - 80) - LatestLineHeight);
-    const int waybillViewHeight = m_waybillViewHeight + latestGrowth;
+    // The city pair: each place as wide as its text, the arrow between; two
+    // long names (autonomous prefectures) take a smaller size, and where even
+    // the floor cannot hold both on the line, wrap between their words on
+    // lines the header grows by, rather than run off the page.
+    const QString source = m_leftAddressLabel->text();
+    const QString dest = m_rightAddressLabel->text();
+    const int routeRoom = width - 2 * RouteLeft;
+    const int routeGrowth =
+        m_destinationHeight > 0 ? TRVRouteCities::growth(source, dest, routeRoom, CityTextSize, kHeaderArrow) : 0;
+    const int destinationHeight = m_destinationHeight + routeGrowth;
+    const int waybillViewHeight = m_waybillViewHeight + latestGrowth + routeGrowth;
     m_waybillView->setGeometry(0, 0, width, waybillViewHeight);
     int y = 36;
-    m_destinationView->setGeometry(0, y, width, m_destinationHeight);
+    m_destinationView->setGeometry(0, y, width, destinationHeight);
     m_destinationView->setVisible(m_destinationHeight > 0);
-    y += m_destinationHeight;
+    TRVRouteCities::place(m_leftAddressLabel, m_arrowImageView, m_rightAddressLabel, RouteLeft,
+                          (m_destinationHeight - TRVRouteCities::LineHeight) / 2, routeRoom, CityTextSize,
+                          TRVRouteCities::Align::Left, kHeaderArrow);
+    y += destinationHeight;
     m_productView->setGeometry(0, y, width, m_productHeight);
     m_productView->setVisible(m_productHeight > 0);
     y += m_productHeight;
     m_latestView->setGeometry(0, y, width, 56 + latestGrowth);
     m_latestRouteLabel->setGeometry(65, 6, width - 80, LatestLineHeight + latestGrowth);
     m_latestRouteDatetimeLabel->setGeometry(65, 30 + latestGrowth, width - 80, 18);
-    // The city pair: each label as wide as its text, the arrow between; two
-    // long names (autonomous prefectures) take a smaller size rather than run
-    // off the page.
-    const QString source = m_leftAddressLabel->text();
-    const QString dest = m_rightAddressLabel->text();
-    const TRVGrowingText::Pair fonts = TRVGrowingText::pair(source, dest, CityTextSize, width - 30 - 44);
-    m_leftAddressLabel->setFont(fonts.first);
-    m_rightAddressLabel->setFont(fonts.second);
-    const int left = qCeil(ui::textAdvance(source, m_leftAddressLabel->font()));
-    const int right = qCeil(ui::textAdvance(dest, m_rightAddressLabel->font()));
-    m_leftAddressLabel->setGeometry(15, 0, left, 36);
-    m_arrowImageView->setGeometry(15 + left + 10, 12, 24, 12);
-    m_rightAddressLabel->setGeometry(15 + left + 44, 0, right, 36);
 
     int extra = 0;
     if (m_extraHeaderView) {

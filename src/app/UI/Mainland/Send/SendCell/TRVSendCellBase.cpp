@@ -7,6 +7,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Common/WaybillRoute/TRVRouteCities.h"
 #include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/Button.h"
@@ -16,13 +17,15 @@
 #include "core/Image.h"
 #include "overlays/AlertView.h"
 
-#include <QFontMetrics>
 #include <QtMath>
 
 namespace {
 
-// The route's cities, when they fit.
-constexpr qreal CityTextSize = 12;
+// The route's places, at the size of every list's route, smaller down to the
+// floor where two long ones need it.
+constexpr qreal CityTextSize = TRVRouteCities::TextSize;
+constexpr int RouteLeft = 15;
+constexpr int RouteTop = 34;
 // The step's room on a row of one line, right of its picture and left of the goods button.
 constexpr int StepLineHeight = 22;
 constexpr int StepMargins = 125;
@@ -67,17 +70,17 @@ TRVSendCellBase::TRVSendCellBase(const QString& reuseIdentifier, int oneLineHeig
 
     m_titleLabel = addLabel(15, Qt::black);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    // The route line keeps these frames where its names do not fit beside each other.
     m_srcLabel = addLabel(CityTextSize, buttonGrey());
-    m_srcLabel->setGeometry(15, 34, 100, 18);
     m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_right_arrow")), m_cardView);
-    m_arrowImageView->setGeometry(123, 38, 20, 10);
     m_destLabel = addLabel(CityTextSize, buttonGrey());
-    m_destLabel->setGeometry(151, 34, 100, 18);
+    // Places of more lines or fewer move what stands under them.
+    for (ui::Label* place : {m_srcLabel, m_destLabel})
+        connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_routeImageView = new ui::ImageView(ui::Image::named(QStringLiteral("delivering")), m_cardView);
     m_contentLabel = addLabel(stepFontSize, QColor(60, 60, 60));
     m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
-    m_contentLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
+    // The whole step, on as many lines as it takes: the row grows for them.
+    m_contentLabel->setNumberOfLines(0);
     // A step of more lines or fewer moves what stands under it.
     connect(m_contentLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_dateLabel = addLabel(12, QColor(190, 190, 190));
@@ -88,28 +91,42 @@ TRVSendCellBase::TRVSendCellBase(const QString& reuseIdentifier, int oneLineHeig
     connect(m_uploadButton, &ui::Button::clicked, this, &TRVSendCellBase::uploadButtonTouched);
 }
 
-int TRVSendCellBase::rowHeight(int oneLineHeight, const QString& step, int width, qreal stepFontSize)
+int TRVSendCellBase::rowHeight(int oneLineHeight, const QString& step, const QString& from, const QString& to,
+                               int width, qreal stepFontSize)
 {
-    return oneLineHeight - StepLineHeight +
-           TRVGrowingText::height(step, ui::Font::system(stepFontSize), width - StepMargins, StepLineHeight,
-                                  TRVWaybillRouteRules::RouteStepMaxLines);
+    return oneLineHeight - StepLineHeight + TRVRouteCities::growth(from, to, width - 2 * RouteLeft, CityTextSize) +
+           TRVGrowingText::height(step, ui::Font::system(stepFontSize), width - StepMargins, StepLineHeight);
+}
+
+std::pair<QString, QString> TRVSendCellBase::placesShown(const Item& record)
+{
+    const QString unknown = TRVLocalizedString("未知");
+    const QString source = text(record.sourceCityName());
+    const QString destination = text(record.destCityName());
+    return {source.isEmpty() ? unknown : source, destination.isEmpty() ? unknown : destination};
 }
 
 void TRVSendCellBase::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : ui::Screen::width;
-    layoutCard(width, rowHeight(m_oneLineHeight, m_contentLabel->text(), width, m_stepFontSize) - m_oneLineHeight);
+    const QString from = m_srcLabel->text();
+    const QString to = m_destLabel->text();
+    m_routeGrowth = TRVRouteCities::growth(from, to, width - 2 * RouteLeft, CityTextSize);
+    layoutCard(width, rowHeight(m_oneLineHeight, m_contentLabel->text(), from, to, width, m_stepFontSize) -
+                          m_oneLineHeight);
 }
 
 void TRVSendCellBase::layoutCard(int width, int growth)
 {
     m_cardView->setGeometry(0, 8, width, m_oneLineHeight - 8 + growth);
     m_titleLabel->setGeometry(15, 8, width - 70, 22);
-    m_routeImageView->setGeometry(15, 62, 36, 36);
-    m_contentLabel->setGeometry(60, 58, width - StepMargins, StepLineHeight + growth);
+    TRVRouteCities::place(m_srcLabel, m_arrowImageView, m_destLabel, RouteLeft, RouteTop, width - 2 * RouteLeft,
+                          CityTextSize);
+    m_routeImageView->setGeometry(15, 62 + m_routeGrowth, 36, 36);
+    m_contentLabel->setGeometry(60, 58 + m_routeGrowth, width - StepMargins, StepLineHeight + growth - m_routeGrowth);
     m_dateLabel->setGeometry(60, 80 + growth, width - StepMargins, 18);
-    m_uploadButton->setGeometry(width - 50, 62, 34, 34);
+    m_uploadButton->setGeometry(width - 50, 62 + m_routeGrowth, 34, 34);
 }
 
 ui::Label* TRVSendCellBase::addLabel(qreal fontSize, const QColor& colour)
@@ -131,32 +148,11 @@ ui::Button* TRVSendCellBase::addBorderedButton(const QString& title, const QColo
     return button;
 }
 
-void TRVSendCellBase::showRouteLine(const TRVSendWaybillOrderSummaryItemOutputUIData& record, bool measureGiven)
+void TRVSendCellBase::showRouteLine(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
-    const QString unknown = TRVLocalizedString("未知");
-    const QString source = text(record.sourceCityName()).isEmpty() ? unknown : text(record.sourceCityName());
-    const QString destination = text(record.destCityName()).isEmpty() ? unknown : text(record.destCityName());
-    const QString measuredSource = measureGiven ? text(record.sourceCityName()) : source;
-    const QString measuredDestination = measureGiven ? text(record.destCityName()) : destination;
-    const int available = ui::Screen::width - 30;
-    const int arrowW = m_arrowImageView->width();
-    // Two long names (autonomous prefectures) take a smaller size rather than be cut.
-    const TRVGrowingText::Pair fonts =
-        TRVGrowingText::pair(measuredSource, measuredDestination, CityTextSize, available - 17 - arrowW);
-    m_srcLabel->setFont(fonts.first);
-    m_destLabel->setFont(fonts.second);
-    const auto widthOf = [&](const QString& shown, const QFont& font) {
-        return qCeil(QFontMetrics(font).boundingRect(QRect(0, 0, available, 2000), Qt::TextWordWrap, shown).width());
-    };
-    const int srcW = widthOf(measuredSource, fonts.first);
-    const int dstW = widthOf(measuredDestination, fonts.second);
-    if (!measuredSource.isEmpty() && !measuredDestination.isEmpty() && available > srcW + dstW + 16 + arrowW) {
-        m_srcLabel->setGeometry(15, m_srcLabel->y(), srcW, m_srcLabel->height());
-        m_arrowImageView->move(15 + srcW + 8, m_arrowImageView->y());
-        m_destLabel->setGeometry(m_arrowImageView->x() + arrowW + 8, m_destLabel->y(), dstW, m_destLabel->height());
-    }
-    m_srcLabel->setText(source);
-    m_destLabel->setText(destination);
+    const std::pair<QString, QString> places = placesShown(record);
+    m_srcLabel->setText(places.first);
+    m_destLabel->setText(places.second);
 }
 
 void TRVSendCellBase::showNothing()

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 class TRVBaseViewController;
 namespace ui {
 class Button;
@@ -26,15 +28,21 @@ public:
     static constexpr qreal StepFontSize = 14;
     // The height of a row `width` wide, `oneLineHeight` high while its step
     // stands on one line, that shows `step` in the system font at
-    // `stepFontSize`: the step wraps between its words, up to the lines a
-    // route step takes at the most, and the row grows by as much. The list
+    // `stepFontSize`: the step wraps between its words onto every line it
+    // needs, and the row grows by as much. The list
     // asks it for the row's height, and the row lays itself out by it.
-    static int rowHeight(int oneLineHeight, const QString& step, int width, qreal stepFontSize = StepFontSize);
+    // The route from `from` to `to` above the step takes the lines it needs
+    // too (two long places wrap between their words) and the row grows by them.
+    static int rowHeight(int oneLineHeight, const QString& step, const QString& from, const QString& to, int width,
+                         qreal stepFontSize = StepFontSize);
     // The same for a row of class `Cell` showing `record`.
     template <class Cell> static int rowHeightOf(const Item& record, int width)
     {
-        return rowHeight(Cell::Height, Cell::stepShown(record), width, Cell::StepFontSize);
+        const std::pair<QString, QString> places = placesShown(record);
+        return rowHeight(Cell::Height, Cell::stepShown(record), places.first, places.second, width, Cell::StepFontSize);
     }
+    // The route's places a row shows for `record`: "未知" for one it lacks.
+    static std::pair<QString, QString> placesShown(const Item& record);
 
     static const QColor& red();
     static const QColor& buttonGrey();
@@ -67,17 +75,18 @@ protected:
     explicit TRVSendCellBase(const QString& reuseIdentifier, int oneLineHeight, qreal stepFontSize = StepFontSize);
     // The card and what stands on it, for the step's lines.
     void layoutSubviews() override;
-    // The card, as tall as the step makes the row, and what stands on it,
-    // `growth` lower under the step than on a row of one line: the title, the
-    // step with its picture, time and goods button.
+    // The card, as tall as the route and the step make the row, and what
+    // stands on it, `growth` lower under the step than on a row whose route
+    // and step stand on one line each: the title, the route, the step with
+    // its picture (under the route's last line), time and goods button.
     virtual void layoutCard(int width, int growth);
+    // How much lower than on a row of one route line the step stands.
+    int routeGrowth() const { return m_routeGrowth; }
     ui::Label* addLabel(qreal fontSize, const QColor& colour);
     ui::Button* addBorderedButton(const QString& title, const QColor& colour);
 
-    // The route line: both names placed from the left when they fit beside
-    // each other; `measureGiven` measures the record's own names (a missing
-    // one leaves the frames as they were) rather than the shown texts.
-    void showRouteLine(const TRVSendWaybillOrderSummaryItemOutputUIData& record, bool measureGiven = false);
+    // The route line's places; the row lays them out with its step.
+    void showRouteLine(const TRVSendWaybillOrderSummaryItemOutputUIData& record);
     // The upload button of the order rows and the not-delivered waybill row.
     void refreshUploadButton(const TRVSendWaybillOrderSummaryItemOutputUIData& record);
     // The delivered waybill row's: shown only once the photos are uploaded.
@@ -91,6 +100,7 @@ protected:
 
 private:
     int m_oneLineHeight = 0;
+    int m_routeGrowth = 0;
     qreal m_stepFontSize = StepFontSize;
     QPointer<TRVBaseViewController> m_ownCtl;
     TRVSendWaybillOrderSummaryItemOutputUIData m_data;

@@ -93,7 +93,7 @@ void TRVSendUnSignedCell::updateWithData(const TRVSendWaybillOrderSummaryItemOut
     contentLabel()->setText(stepShown(record));
     dateLabel()->setText(text(record.scanDateTime()));
     showMemoLine(record);
-    showRouteLine(record, true);
+    showRouteLine(record);
     refreshUploadButton(record);
 }
 

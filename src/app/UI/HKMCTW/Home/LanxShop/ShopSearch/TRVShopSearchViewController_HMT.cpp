@@ -176,8 +176,9 @@ void TRVShopSearchViewController_HMT::viewDidLoad()
     if (here.province().isEmpty()) {
         TRVShopSearchEngine::showRegion(m_regionLabel, QString());
     } else {
-        // Located: the district, even an empty one; the search sends the province and what there is.
-        m_regionLabel->setText(here.district());
+        // Located: the district, even an empty one, in the screen's characters; the search
+        // sends the province and what there is as the map service named them.
+        m_regionLabel->setText(TRVShopRules::traditionalDistrictOf(here.province(), here.city(), here.district()));
         m_regionLabel->setTextColor(Qt::black);
     }
     setSegmentedSelectedEnd(0, 0);

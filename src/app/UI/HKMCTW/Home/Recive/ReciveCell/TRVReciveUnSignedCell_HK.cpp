@@ -116,11 +116,11 @@ void TRVReciveUnSignedCell_HK::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    layoutRouteHeader(width, kFixed + m_messageHeight + m_servicePointHeight + m_functionHeight, RouteRoom);
-    m_sandglassImageView->setGeometry(width - 100, 38, 16, 16);
-    m_remainTime->setGeometry(width - 82, 36, 67, 20);
+    layoutRouteHeader(width, kFixed + m_messageHeight + m_servicePointHeight + m_functionHeight, routeRoom(width));
+    m_sandglassImageView->setGeometry(countdownLeft(width), 38, 16, 16);
+    m_remainTime->setGeometry(countdownLeft(width) + 18, 36, 67, 20);
 
-    int top = kFixed + headerGrowth(width, RouteRoom);
+    int top = kFixed + headerGrowth(width, routeRoom(width));
     m_messageView->setVisible(m_messageHeight > 0);
     m_messageView->setGeometry(0, top, width, m_messageHeight);
     m_messageTextView->setGeometry(15, 0, width - 30, m_messageHeight);

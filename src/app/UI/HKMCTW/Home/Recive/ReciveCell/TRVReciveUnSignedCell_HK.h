@@ -20,9 +20,13 @@ class TRVReciveUnSignedCell_HK : public TRVReciveRouteCell
 public:
     static QString reuseIdentifier() { return QStringLiteral("ReciveUnSignedCell_HK"); }
     static int rowHeightWithStyle(uint style, int messageHeight);
-    // The places' room, two of 100 and the arrow between: the time left
-    // stands at their right.
-    static constexpr int RouteRoom = 236;
+    // The places' room on a row `width` wide: from the row's margin to the
+    // countdown (the hourglass and the time left) at their right, a gap clear
+    // of it. The list measures the row with it and the row lays out by it.
+    static int routeRoom(int width) { return countdownLeft(width) - CountdownGap - 15; }
+    // Where the hourglass stands, and the time left after it.
+    static int countdownLeft(int width) { return width - 100; }
+    static constexpr int CountdownGap = 8;
     // The font the message is measured and shown in.
     static constexpr int MessageFontSize = 14;
 

@@ -101,7 +101,8 @@ TRVSendUnSignedCell_HMT::TRVSendUnSignedCell_HMT() : TRVSendCellBase_HMT(reuseId
         connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_routeImageView = new ui::ImageView(ui::Image::named(QStringLiteral("delivering")), m_mainView);
     m_statusLabel = sendLabel(m_mainView, 15, Qt::black, QStringLiteral("statusLabel"));
-    m_statusLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
+    // The whole step, on as many lines as it takes: the row grows for them.
+    m_statusLabel->setNumberOfLines(0);
     // A step of more lines or fewer moves its time.
     connect(m_statusLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_datetimeLabel = sendLabel(m_mainView, 12, QColor(190, 190, 190), QStringLiteral("datetimeLabel"));
