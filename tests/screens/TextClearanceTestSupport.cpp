@@ -11,6 +11,7 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
+#include "core/PaintedText.h"
 #include "core/TextMeasure.h"
 #include "core/View.h"
 #include "text/TextField.h"
@@ -197,15 +198,7 @@ void documentLines(const QWidget* widget, const QTextDocument& document, const Q
 void richLines(const ui::Label* label, const QWidget* window, QList<InkLine>& lines)
 {
     QTextDocument document;
-    document.setDefaultFont(label->font());
-    document.setDocumentMargin(0);
-    document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(label->textColor().name()));
-    document.setHtml(label->text());
-    document.setTextWidth(label->width());
-    QTextOption option = document.defaultTextOption();
-    option.setAlignment(label->textAlignment());
-    document.setDefaultTextOption(option);
-    const qreal top = (label->height() - document.size().height()) / 2;
+    const qreal top = label->layOutRichText(document);
     documentLines(label, document, QPointF(label->mapTo(window, QPoint(0, 0))) + QPointF(0, top), label->textColor(),
                   label->font(), lines);
 }
@@ -226,6 +219,23 @@ void textViewLines(const ui::TextView* view, const QWidget* window, QList<InkLin
     for (const InkLine& line : std::as_const(all)) {
         if (shown.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing).contains(line.ink))
             lines.append(line);
+    }
+}
+
+// The lines a view's own paint drew (ui::drawText), where it drew them.
+void paintedLines(const QWidget* view, const QList<ui::PaintedText>& texts, const QWidget* window, QList<InkLine>& lines)
+{
+    const QPoint origin = view->mapTo(window, QPoint(0, 0));
+    for (const ui::PaintedText& text : texts) {
+        const qreal ascent = QFontMetricsF(text.font).ascent();
+        for (qsizetype i = 0; i < text.lines.size(); ++i) {
+            const QString& line = text.lines.at(i);
+            if (line.trimmed().isEmpty())
+                continue;
+            const QPointF at(text.lineBoxes.at(i).left(), text.lineBoxes.at(i).top() + ascent);
+            lines.append({view, line, toPixels(trimmedInk(line, text.font).translated(at).translated(origin)),
+                          {text.colour}, text.font});
+        }
     }
 }
 
@@ -976,6 +986,11 @@ QList<InkLine> shownLines(QWidget* window)
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || !isPartlyShown(widget))
             continue;
+        // A view that draws its texts itself says what it drew, whatever else it is.
+        if (const QList<ui::PaintedText> painted = ui::paintedTexts(widget); !painted.isEmpty()) {
+            paintedLines(widget, painted, window, lines);
+            continue;
+        }
         if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
             if (label->text().trimmed().isEmpty())
                 continue;
@@ -1072,6 +1087,11 @@ QStringList textsTooSmall(QWidget* window)
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || !isPartlyShown(widget) || text_clearance::smallByDesign(widget))
             continue;
+        if (const QList<ui::PaintedText> painted = ui::paintedTexts(widget); !painted.isEmpty()) {
+            for (const ui::PaintedText& text : painted)
+                judge(widget, text.given, text.font);
+            continue;
+        }
         if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
             if (!label->isRichText())
                 judge(label, label->text(), label->font());

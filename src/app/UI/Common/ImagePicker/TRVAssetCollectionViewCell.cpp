@@ -3,6 +3,7 @@
 #include "Kits.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/PaintedText.h"
 
 #include <QPainter>
 
@@ -89,7 +90,7 @@ void TRVAssetCollectionViewCell::paintEvent(QPaintEvent* event)
         mark.draw(painter, QRectF(QPointF(bar.left() + 4, bar.center().y() + 0.5 - markSize.height() / 2), markSize));
         painter.setPen(Qt::white);
         painter.setFont(ui::Font::system(12));
-        painter.drawText(bar.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, durationText());
+        ui::drawText(painter, this, bar.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, durationText());
     }
     if (m_checked) {
         painter.fillRect(rect(), QColor(255, 255, 255, int(0.3 * 255)));
