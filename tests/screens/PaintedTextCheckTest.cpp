@@ -324,7 +324,11 @@ TEST_F(PaintedTextCheckTest, ReadsThePlacesATextNamesInTheScreensScript)
         const char* found;
     } cases[] = {
         {"香洲区", "HMT", "香洲区"},
-        {"珠海市香洲区横琴新区", "HMT", "香洲区"},
+        {"珠海市 香洲区", "HMT", "香洲区"},
+        {"珠海市香洲区", "HMT", "香洲区"},
+        {"广东省珠海市香洲区", "HMT", "广东省"},
+        {"台北市", "HMT", ""},
+        {"北京市朝阳区示例路7号", "HMT", ""},
         {"香洲區", "HMT", ""},
         {"香洲區", "Mainland", "香洲區"},
         {"香洲区", "Mainland", ""},

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <optional>
 
 namespace painted_checks {
@@ -261,38 +262,74 @@ QStringList rowsShorterThanTheirTexts(QWidget* window)
 
 namespace painted_checks {
 
-// The places' names one script writes and the other does not: a name of the
-// gazetteer in simplified that no place is called in traditional, and the
-// other way round, each as long as at least two characters.
+// The gazetteer's names in both scripts, and those of one script that hold a
+// character no name of the other script holds ("区" of "香洲区", which
+// traditional writes "區"): "台北市" is traditional as well, beside "臺北市".
 struct ScriptNames
 {
-    QSet<QString> names;
+    QSet<QString> every;
+    QSet<QString> simplifiedOnly;
+    QSet<QString> traditionalOnly;
     qsizetype longest = 0;
 };
 
-const ScriptNames& namesOnlyIn(bool simplified)
+const ScriptNames& scriptNames()
 {
-    static const auto make = [](bool wanted) {
-        QSet<QString> mine;
-        QSet<QString> theirs;
-        for (const platform::GazetteerPlace& place : platform::Gazetteer::bundled().places()) {
-            if (place.simplified == place.traditional)
-                continue;
-            mine.insert(wanted ? place.simplified : place.traditional);
-            theirs.insert(wanted ? place.traditional : place.simplified);
+    static const ScriptNames names = [] {
+        ScriptNames made;
+        QSet<QChar> simplifiedChars;
+        QSet<QChar> traditionalChars;
+        const QList<platform::GazetteerPlace>& places = platform::Gazetteer::bundled().places();
+        for (const platform::GazetteerPlace& place : places) {
+            for (QChar c : place.simplified)
+                simplifiedChars.insert(c);
+            for (QChar c : place.traditional)
+                traditionalChars.insert(c);
         }
-        ScriptNames only;
-        for (const QString& name : std::as_const(mine)) {
-            if (name.size() < 2 || theirs.contains(name))
-                continue;
-            only.names.insert(name);
-            only.longest = qMax(only.longest, name.size());
+        const auto holdsNoneOf = [](const QString& name, const QSet<QChar>& chars) {
+            return std::any_of(name.cbegin(), name.cend(), [&chars](QChar c) { return !chars.contains(c); });
+        };
+        for (const platform::GazetteerPlace& place : places) {
+            for (const QString& name : {place.simplified, place.traditional}) {
+                if (name.size() < 2)
+                    continue;
+                made.every.insert(name);
+                made.longest = qMax(made.longest, name.size());
+            }
+            if (place.simplified.size() >= 2 && holdsNoneOf(place.simplified, traditionalChars))
+                made.simplifiedOnly.insert(place.simplified);
+            if (place.traditional.size() >= 2 && holdsNoneOf(place.traditional, simplifiedChars))
+                made.traditionalOnly.insert(place.traditional);
         }
-        return only;
-    };
-    static const ScriptNames simplifiedOnly = make(true);
-    static const ScriptNames traditionalOnly = make(false);
-    return simplified ? simplifiedOnly : traditionalOnly;
+        return made;
+    }();
+    return names;
+}
+
+// The places' names `text` is made of, one after the other with blanks or
+// marks between them ("广东省 深圳市 南山区", "珠海市香洲区"), or none where
+// any of it is something else (a street, a number, words): a place the
+// application chose or was told, not an address a person wrote.
+QStringList placesOnly(const QString& text)
+{
+    const ScriptNames& names = scriptNames();
+    QStringList parts;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const QChar c = text.at(at);
+        if (c.isSpace() || c.isPunct() || c.isSymbol()) {
+            ++at;
+            continue;
+        }
+        qsizetype length = qMin(names.longest, text.size() - at);
+        while (length >= 2 && !names.every.contains(text.mid(at, length)))
+            --length;
+        if (length < 2)
+            return {};
+        parts << text.mid(at, length);
+        at += length;
+    }
+    return parts;
 }
 
 } // namespace painted_checks
@@ -307,14 +344,13 @@ QString placeInAnotherScript(const QString& text, const QString& table)
     const std::pair<QString, bool> key(text, traditionalScreen);
     if (const auto it = judged.constFind(key); it != judged.cend())
         return *it;
-    const painted_checks::ScriptNames& other = painted_checks::namesOnlyIn(traditionalScreen);
+    const painted_checks::ScriptNames& names = painted_checks::scriptNames();
+    const QSet<QString>& other = traditionalScreen ? names.simplifiedOnly : names.traditionalOnly;
     QString found;
-    for (qsizetype start = 0; start < text.size() && found.isEmpty(); ++start) {
-        if (text.at(start).unicode() < 0x3400)
-            continue;
-        for (qsizetype length = qMin(other.longest, text.size() - start); length >= 2; --length) {
-            if (other.names.contains(text.mid(start, length))) {
-                found = text.mid(start, length);
+    if (text.size() <= 4 * names.longest) {
+        for (const QString& part : painted_checks::placesOnly(text)) {
+            if (other.contains(part)) {
+                found = part;
                 break;
             }
         }

@@ -39,9 +39,12 @@ QStringList rowsShorterThanTheirTexts(QWidget* window);
 
 // Every shown text on a screen of one script that names a place of the
 // gazetteer in the other (a district's box showing simplified "香洲区" on a
-// traditional screen, "香洲區" on a simplified one): a place is named in the
-// screen's script, whoever wrote the text. A name both scripts write alike is
-// no fault; English screens show names as their data gives them.
+// traditional screen, "香洲區" on a simplified one): a place the application
+// chose or was told is named in the screen's script. Only a text made of
+// places' names alone is judged (an address a person wrote stays as written),
+// and only a name with a character the screen's script never writes in a
+// place's name ("台北市" is traditional too). English screens show names as
+// their data gives them.
 QStringList placesInAnotherScript(QWidget* window);
 // The first place `text` names in the script other than `table`'s ("Mainland"
 // simplified, "HMT" traditional), or nothing.

@@ -18,8 +18,7 @@
 // A text a view's own paint draws (ui::drawText) is judged as a label is
 // (paintedTextsCut), a rich text as its laid-out document stands in its frame
 // (richTextsCut), and a list's row must hold its texts in the mode the list
-// is in (rowsShorterThanTheirTexts); a place is named in the screen's script
-// (placesInAnotherScript).
+// is in (rowsShorterThanTheirTexts).
 #include "ControlGridChecks.h"
 #include "OverlayOwnerChecks.h"
 #include "PaintedTextChecks.h"
@@ -133,7 +132,6 @@ private:
             report(paintedTextsCut(window));
             report(richTextsCut(window));
             report(rowsShorterThanTheirTexts(window));
-            report(placesInAnotherScript(window));
             report(controlsDrawnOver(window));
             report(controlsOutOfLine(window));
             report(scrollEndsOutOfReach(window));

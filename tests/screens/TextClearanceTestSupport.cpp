@@ -674,8 +674,8 @@ const QList<PictureBesideTitle> kPictureBesideTitle = {
      "the clear-all band over a list: the design sets its bin picture and its title side by side, with no insets"},
 };
 
-// Buttons whose design fixes a rounded pill around their title, with its
-// insets: the title keeps its room from what lies outside its own button, not
+// Buttons (and a badge) whose design fixes a rounded pill around their title, with its
+// insets: the title keeps its room from what lies outside its own view, not
 // from the pill's ends. Named one by one, each with its reason.
 struct PillByDesign
 {
@@ -685,6 +685,9 @@ struct PillByDesign
 constexpr PillByDesign kPillByDesign[] = {
     {"TRVBubbleButton", "a courier's tags: the design sets their insets (13 and 6 points) and centres the title, tally "
                         "included, in the pill; its round ends curve in beside the foot of the characters"},
+    {"TRVTabbarBadgeView", "a tab's count, drawn by the badge on its own picture sized to the number (20 points "
+                           "wider, no narrower than it is high), as the platform's badge: the picture's round rim "
+                           "curves in beside a single digit"},
 };
 
 // The window's part a line's own button takes, where its design fixes a pill around the title.
