@@ -10,6 +10,7 @@
 // picks them on the mainland and in Hong Kong, Macau and Taiwan.
 #include "ControlGridChecks.h"
 #include "LongestValues.h"
+#include "PaintedTextChecks.h"
 #include "ScreenLayoutTestSupport.h"
 #include "ScreenOpenings.h"
 #include "TextFitTestSupport.h"
@@ -174,6 +175,12 @@ protected:
         // A row grown for its texts keeps its neighbours clear and in line.
         EXPECT_EQ(controlsDrawnOver(delegate->window()), QStringList());
         EXPECT_EQ(controlsOutOfLine(delegate->window()), QStringList());
+        // A book or the cards managed lay their rows out again: judged in that mode too.
+        ASSERT_NO_FATAL_FAILURE(judgeInEveryListMode([this] {
+            EXPECT_EQ(dataTextsCut(delegate->window()), QStringList());
+            EXPECT_EQ(rowsShorterThanTheirTexts(delegate->window()), QStringList());
+            EXPECT_EQ(controlsDrawnOver(delegate->window()), QStringList());
+        }));
     }
 
     // The address form saves a mobile whatever its length; twenty digits are

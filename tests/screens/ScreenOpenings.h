@@ -51,6 +51,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -232,6 +233,36 @@ public:
             if (button->isVisible())
                 return button;
         return nullptr;
+    }
+    // A shown button a person can reach whose title is `title`, if any.
+    ui::Button* reachableButton(const QString& title) const
+    {
+        for (ui::Button* button : delegate->window()->findChildren<ui::Button*>())
+            if (button->isVisible() && button->currentTitle() == title && ui::user::isReachable(button))
+                return button;
+        return nullptr;
+    }
+    // Each mode a person can switch the lists of the screen into from where
+    // they stand (the region's words for picking rows to delete and for
+    // managing the entries of a book or of the cards), entered by its button,
+    // judged by `judge` (the checks of every settle judge it too), and left by
+    // "完成" for the next. Use with ASSERT_NO_FATAL_FAILURE.
+    void judgeInEveryListMode(const std::function<void()>& judge)
+    {
+        for (const char* key : {"删除", "管理地址簿", "管理月结卡号"}) {
+            const QString title = TRVLocalizedString(key);
+            QPointer<ui::Button> into = reachableButton(title);
+            if (!into)
+                continue;
+            SCOPED_TRACE(QStringLiteral("in the mode of \"%1\"").arg(title).toStdString());
+            ASSERT_TRUE(ui::user::tap(into));
+            settleDown();
+            judge();
+            QPointer<ui::Button> back = reachableButton(TRVLocalizedString("完成"));
+            ASSERT_TRUE(back) << "no way back out of the mode";
+            ASSERT_TRUE(ui::user::tap(back));
+            settleDown();
+        }
     }
     // The row at `path`, scrolled into view, tapped.
     void tapRow(ui::TableView* table, const ui::IndexPath& path)

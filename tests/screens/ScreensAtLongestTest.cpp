@@ -4,9 +4,12 @@
 // each text of data there, whole or wrapped between words, and a row grown
 // for one keeps its neighbours clear and in line. A screen of segments (the
 // sent lists' states, the orders' history, the messages' kinds) is judged on
-// each of its segments, tapped as a person taps them.
+// each of its segments, tapped as a person taps them, and a list in each mode
+// a person can switch it into there (picking rows to delete, managing its
+// entries), its rows laid out and measured in that mode.
 #include "ControlGridChecks.h"
 #include "LongestStore.h"
+#include "PaintedTextChecks.h"
 #include "ScreenLayoutTestSupport.h"
 #include "ScreenOpenings.h"
 #include "WordBreakChecks.h"
@@ -36,6 +39,9 @@ protected:
     void expectWholeAndInLine()
     {
         EXPECT_EQ(dataTextsCut(delegate->window()), QStringList());
+        EXPECT_EQ(paintedTextsCut(delegate->window()), QStringList());
+        EXPECT_EQ(richTextsCut(delegate->window()), QStringList());
+        EXPECT_EQ(rowsShorterThanTheirTexts(delegate->window()), QStringList());
         EXPECT_EQ(textsBrokenInsideWords(delegate->window()), QStringList());
         EXPECT_EQ(controlsDrawnOver(delegate->window()), QStringList());
         EXPECT_EQ(controlsOutOfLine(delegate->window()), QStringList());
@@ -73,6 +79,15 @@ protected:
         }
     }
 
+    // The lists of the screen in each mode a person can switch them into, judged scrolled through.
+    void judgeEveryMode()
+    {
+        judgeInEveryListMode([this] {
+            expectWholeAndInLine();
+            judgeScrolledThrough();
+        });
+    }
+
     // The segmented controls a person can tap on the screen at rest: one
     // under a sheet or an alert waits until it is gone.
     QList<QPointer<ui::SegmentedControl>> shownSegments() const
@@ -102,6 +117,7 @@ protected:
                 ASSERT_TRUE(control && control->isVisible()) << "the segment left the screen";
                 EXPECT_EQ(control->selectedIndex(), segment);
                 judgeScrolledThrough();
+                ASSERT_NO_FATAL_FAILURE(judgeEveryMode());
             }
             if (opened != ui::SegmentedControl::NoSegment && control->selectedIndex() != opened) {
                 ASSERT_TRUE(ui::user::tap(control, control->segmentRect(opened).center()));
@@ -124,6 +140,7 @@ TEST_P(ScreensAtLongestTest, EveryTextOfDataReadsWhole)
     // The checks of every settle judged each step on the way; the screen at rest once more.
     expectWholeAndInLine();
     judgeScrolledThrough();
+    ASSERT_NO_FATAL_FAILURE(judgeEveryMode());
     judgeEverySegment();
 }
 

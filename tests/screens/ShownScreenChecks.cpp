@@ -15,8 +15,13 @@
 // options standing in rows under each other keep one grid (controlsOutOfLine); an
 // alert or a sheet that comes up must say something; and nothing may lie over
 // the window without a screen that raised it and shows (overlaysWithoutAShownOwner).
+// A text a view's own paint draws (ui::drawText) is judged as a label is
+// (paintedTextsCut), a rich text as its laid-out document stands in its frame
+// (richTextsCut), and a list's row must hold its texts in the mode the list
+// is in (rowsShorterThanTheirTexts).
 #include "ControlGridChecks.h"
 #include "OverlayOwnerChecks.h"
+#include "PaintedTextChecks.h"
 #include "ScreenLayoutTestSupport.h"
 #include "TextClearanceTestSupport.h"
 #include "TextFitTestSupport.h"
@@ -24,6 +29,7 @@
 
 #include "Scheduler.h"
 #include "core/Animation.h"
+#include "core/PaintedText.h"
 #include "overlays/ChoiceView.h"
 #include "testing/UserInput.h"
 
@@ -123,6 +129,9 @@ private:
             report(textsCutOff(window));
             report(textsBrokenInsideWords(window));
             report(dataTextsCut(window));
+            report(paintedTextsCut(window));
+            report(richTextsCut(window));
+            report(rowsShorterThanTheirTexts(window));
             report(controlsDrawnOver(window));
             report(controlsOutOfLine(window));
             report(scrollEndsOutOfReach(window));
@@ -158,6 +167,8 @@ private:
 };
 
 const bool shownScreenChecksInstalled = [] {
+    // The views' own paints note what they draw only where someone reads it.
+    ui::setNotingDrawnTexts(true);
     testing::UnitTest::GetInstance()->listeners().Append(new ShownScreenChecks);
     return true;
 }();

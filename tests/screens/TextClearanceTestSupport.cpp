@@ -11,6 +11,7 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
+#include "core/PaintedText.h"
 #include "core/TextMeasure.h"
 #include "core/View.h"
 #include "text/TextField.h"
@@ -197,15 +198,7 @@ void documentLines(const QWidget* widget, const QTextDocument& document, const Q
 void richLines(const ui::Label* label, const QWidget* window, QList<InkLine>& lines)
 {
     QTextDocument document;
-    document.setDefaultFont(label->font());
-    document.setDocumentMargin(0);
-    document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(label->textColor().name()));
-    document.setHtml(label->text());
-    document.setTextWidth(label->width());
-    QTextOption option = document.defaultTextOption();
-    option.setAlignment(label->textAlignment());
-    document.setDefaultTextOption(option);
-    const qreal top = (label->height() - document.size().height()) / 2;
+    const qreal top = label->layOutRichText(document);
     documentLines(label, document, QPointF(label->mapTo(window, QPoint(0, 0))) + QPointF(0, top), label->textColor(),
                   label->font(), lines);
 }
@@ -226,6 +219,23 @@ void textViewLines(const ui::TextView* view, const QWidget* window, QList<InkLin
     for (const InkLine& line : std::as_const(all)) {
         if (shown.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing).contains(line.ink))
             lines.append(line);
+    }
+}
+
+// The lines a view's own paint drew (ui::drawText), where it drew them.
+void paintedLines(const QWidget* view, const QList<ui::PaintedText>& texts, const QWidget* window, QList<InkLine>& lines)
+{
+    const QPoint origin = view->mapTo(window, QPoint(0, 0));
+    for (const ui::PaintedText& text : texts) {
+        const qreal ascent = QFontMetricsF(text.font).ascent();
+        for (qsizetype i = 0; i < text.lines.size(); ++i) {
+            const QString& line = text.lines.at(i);
+            if (line.trimmed().isEmpty())
+                continue;
+            const QPointF at(text.lineBoxes.at(i).left(), text.lineBoxes.at(i).top() + ascent);
+            lines.append({view, line, toPixels(trimmedInk(line, text.font).translated(at).translated(origin)),
+                          {text.colour}, text.font});
+        }
     }
 }
 
@@ -664,8 +674,8 @@ const QList<PictureBesideTitle> kPictureBesideTitle = {
      "the clear-all band over a list: the design sets its bin picture and its title side by side, with no insets"},
 };
 
-// Buttons whose design fixes a rounded pill around their title, with its
-// insets: the title keeps its room from what lies outside its own button, not
+// Buttons (and a badge) whose design fixes a rounded pill around their title, with its
+// insets: the title keeps its room from what lies outside its own view, not
 // from the pill's ends. Named one by one, each with its reason.
 struct PillByDesign
 {
@@ -675,6 +685,9 @@ struct PillByDesign
 constexpr PillByDesign kPillByDesign[] = {
     {"TRVBubbleButton", "a courier's tags: the design sets their insets (13 and 6 points) and centres the title, tally "
                         "included, in the pill; its round ends curve in beside the foot of the characters"},
+    {"TRVTabbarBadgeView", "a tab's count, drawn by the badge on its own picture sized to the number (20 points "
+                           "wider, no narrower than it is high), as the platform's badge: the picture's round rim "
+                           "curves in beside a single digit"},
 };
 
 // The window's part a line's own button takes, where its design fixes a pill around the title.
@@ -976,6 +989,11 @@ QList<InkLine> shownLines(QWidget* window)
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || !isPartlyShown(widget))
             continue;
+        // A view that draws its texts itself says what it drew, whatever else it is.
+        if (const QList<ui::PaintedText> painted = ui::paintedTexts(widget); !painted.isEmpty()) {
+            paintedLines(widget, painted, window, lines);
+            continue;
+        }
         if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
             if (label->text().trimmed().isEmpty())
                 continue;
@@ -1072,6 +1090,11 @@ QStringList textsTooSmall(QWidget* window)
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || !isPartlyShown(widget) || text_clearance::smallByDesign(widget))
             continue;
+        if (const QList<ui::PaintedText> painted = ui::paintedTexts(widget); !painted.isEmpty()) {
+            for (const ui::PaintedText& text : painted)
+                judge(widget, text.given, text.font);
+            continue;
+        }
         if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
             if (!label->isRichText())
                 judge(label, label->text(), label->font());

@@ -1,6 +1,7 @@
 #include "controls/CheckBox.h"
 
 #include "core/Font.h"
+#include "core/PaintedText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,8 +76,8 @@ void CheckBox::paintEvent(QPaintEvent*)
     }
     painter.setPen(m_textColor);
     painter.setFont(font());
-    painter.drawText(QRectF(box.right() + 5, 0, width() - box.right() - 5, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_text);
+    drawText(painter, this, QRectF(box.right() + 5, 0, width() - box.right() - 5, height()), Qt::AlignLeft | Qt::AlignVCenter,
+             m_text);
 }
 
 } // namespace ui

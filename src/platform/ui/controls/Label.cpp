@@ -218,6 +218,20 @@ QStringList Label::shownLines() const
     return layoutLines(width());
 }
 
+qreal Label::layOutRichText(QTextDocument& document) const
+{
+    if (document.defaultStyleSheet().isEmpty())
+        document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(m_color.name()));
+    document.setDefaultFont(font());
+    document.setDocumentMargin(0);
+    document.setHtml(m_text);
+    document.setTextWidth(width());
+    QTextOption option = document.defaultTextOption();
+    option.setAlignment(m_alignment);
+    document.setDefaultTextOption(option);
+    return (height() - document.size().height()) / 2;
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -228,16 +242,8 @@ void Label::paintEvent(QPaintEvent*)
     const QColor color = m_highlighted && m_highlightedColor.isValid() ? m_highlightedColor : m_color;
     if (m_rich) {
         QTextDocument document;
-        document.setDefaultFont(font());
-        document.setDocumentMargin(0);
         document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(color.name()));
-        document.setHtml(m_text);
-        document.setTextWidth(width());
-        QTextOption option = document.defaultTextOption();
-        option.setAlignment(m_alignment);
-        document.setDefaultTextOption(option);
-        const qreal top = (height() - document.size().height()) / 2;
-        painter.translate(0, top);
+        painter.translate(0, layOutRichText(document));
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, color);
         document.documentLayout()->draw(&painter, context);

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QTextDocument;
+
 namespace ui {
 
 // A text, centred vertically in its bounds as on the phone: one line cut with
@@ -53,6 +55,10 @@ public:
     // The lines of plain text as drawn at the label's width (an ellipsis
     // where cut); none for a rich text.
     QStringList shownLines() const;
+    // Lays the rich text out in `document` as the label draws it (its font
+    // and colour, its width and alignment, no margin) and answers where the
+    // document's top stands in the label, which centres it.
+    qreal layOutRichText(QTextDocument& document) const;
 
 Q_SIGNALS:
     // The text was set to another (a row lays its labels out again).

@@ -1,5 +1,7 @@
 #include "map/MapCalloutBubble.h"
 
+#include "core/PaintedText.h"
+
 #include "core/Font.h"
 #include "core/TextMeasure.h"
 
@@ -98,6 +100,26 @@ QRect disclosureIn(const QSize& size)
                  DisclosureSize);
 }
 
+// The title and the subtitle as the bubble lays them out, in its coordinates.
+QList<PaintedText> textsOf(const Texts& texts, const Layout& layout)
+{
+    const QSize size = layout.size;
+    // The texts stand within the box's padding, above the pointer.
+    const qreal textBottom = size.height() - MapCalloutBubble::PointerHeight - Padding;
+    const int textWidth = size.width() - 2 * Padding - (texts.disclosure ? DisclosureSize + Padding : 0);
+    QList<PaintedText> laid;
+    laid.append(layOutText(texts.title, titleFont(), QRectF(Padding, Padding, textWidth, layout.titleHeight),
+                           Qt::TextWordWrap));
+    laid.last().colour = QColor(40, 40, 40);
+    if (!texts.subtitle.isEmpty()) {
+        const qreal top = Padding + layout.titleHeight + 2;
+        laid.append(layOutText(texts.subtitle, subtitleFont(), QRectF(Padding, top, textWidth, textBottom - top),
+                               Qt::TextWordWrap));
+        laid.last().colour = QColor(118, 118, 118);
+    }
+    return laid;
+}
+
 void paintBubble(QPainter& painter, const Texts& texts, const Layout& layout)
 {
     const QSize size = layout.size;
@@ -107,16 +129,8 @@ void paintBubble(QPainter& painter, const Texts& texts, const Layout& layout)
     painter.setBrush(Qt::white);
     painter.drawPath(outline(size));
 
-    const int textWidth = size.width() - 2 * Padding - (texts.disclosure ? DisclosureSize + Padding : 0);
-    painter.setPen(QColor(40, 40, 40));
-    painter.setFont(titleFont());
-    painter.drawText(QRectF(Padding, Padding, textWidth, layout.titleHeight), Qt::TextWordWrap, texts.title);
-    if (!texts.subtitle.isEmpty()) {
-        painter.setPen(QColor(118, 118, 118));
-        painter.setFont(subtitleFont());
-        painter.drawText(QRectF(Padding, Padding + layout.titleHeight + 2, textWidth, box.height()),
-                         Qt::TextWordWrap, texts.subtitle);
-    }
+    for (const PaintedText& text : textsOf(texts, layout))
+        drawTextLines(painter, text);
     if (texts.disclosure) {
         const QRectF circle(disclosureIn(size));
         painter.setPen(QPen(QColor(0, 122, 255), 1.5));
@@ -165,7 +179,13 @@ void MapCalloutBubble::setTexts(const QString& title, const QString& subtitle, b
 void MapCalloutBubble::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), bubblePicture({m_title, m_subtitle, m_disclosure}, devicePixelRatioF()));
+    const Texts texts{m_title, m_subtitle, m_disclosure};
+    painter.drawImage(QPointF(0, 0), bubblePicture(texts, devicePixelRatioF()));
+    // Drawn once into the kept picture, the texts are noted at every paint of the bubble.
+    if (notesDrawnTexts()) {
+        for (const PaintedText& text : textsOf(texts, layoutOf(texts)))
+            noteDrawnText(this, text);
+    }
 }
 
 QRect MapCalloutBubble::disclosureRect() const

@@ -3,6 +3,7 @@
 #include "controls/Button.h"
 #include "core/Font.h"
 #include "core/TextMeasure.h"
+#include "core/PaintedText.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -106,7 +107,7 @@ void ActionSheet::paintEvent(QPaintEvent* event)
     if (!m_titleRect.isEmpty()) {
         painter.setPen(QColor(143, 143, 143));
         painter.setFont(Font::system(13));
-        painter.drawText(m_titleRect, Qt::AlignCenter | Qt::TextWordWrap, title());
+        drawText(painter, this, m_titleRect, Qt::AlignCenter | Qt::TextWordWrap, title());
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i < buttons().size(); ++i) {

@@ -4,6 +4,7 @@
 #include "controls/Button.h"
 #include "core/Font.h"
 #include "core/TextMeasure.h"
+#include "core/PaintedText.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -123,9 +124,9 @@ void AlertView::paintEvent(QPaintEvent* event)
     painter.fillPath(panel, QColor(248, 248, 248));
     painter.setPen(Qt::black);
     painter.setFont(Font::boldSystem(17));
-    painter.drawText(m_titleRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title());
+    drawText(painter, this, m_titleRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title());
     painter.setFont(Font::system(13));
-    painter.drawText(m_messageRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, message());
+    drawText(painter, this, m_messageRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, message());
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QColor line(0, 0, 0, 50);
     for (Button* button : buttons()) {

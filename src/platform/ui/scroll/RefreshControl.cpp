@@ -3,6 +3,7 @@
 #include "controls/ActivityIndicator.h"
 #include "core/Font.h"
 #include "scroll/ScrollView.h"
+#include "core/PaintedText.h"
 
 #include <QPainter>
 
@@ -69,7 +70,7 @@ void RefreshControl::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor(90, 90, 90));
     painter.setFont(Font::boldSystem(14));
-    painter.drawText(rect(), Qt::AlignCenter, currentTitle());
+    drawText(painter, this, rect(), Qt::AlignCenter, currentTitle());
     if (m_state == State::Refreshing)
         return;
     // An arrow beside the text; it turns when the pull is far enough.

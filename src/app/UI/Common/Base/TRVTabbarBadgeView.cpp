@@ -2,6 +2,7 @@
 
 #include "core/Font.h"
 #include "core/TextMeasure.h"
+#include "core/PaintedText.h"
 
 #include <QPainter>
 
@@ -50,6 +51,6 @@ void TRVTabbarBadgeView::paintEvent(QPaintEvent*)
     m_backgroundImage.draw(painter, QRectF(0, 0, width, BadgeHeight));
     painter.setFont(badgeFont());
     painter.setPen(Qt::white);
-    painter.drawText(QRectF((width - tw) / 2.0, 4, tw, BadgeHeight), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::number(m_badgeValue));
+    ui::drawText(painter, this, QRectF((width - tw) / 2.0, 4, tw, BadgeHeight), Qt::AlignHCenter | Qt::AlignTop,
+                 QString::number(m_badgeValue));
 }

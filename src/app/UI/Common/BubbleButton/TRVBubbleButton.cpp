@@ -3,6 +3,7 @@
 #include "controls/ImageView.h"
 #include "core/LayerEffect.h"
 #include "core/TextMeasure.h"
+#include "core/PaintedText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,5 +117,5 @@ void TRVBubbleButton::paintEvent(QPaintEvent*)
                          height());
     painter.setFont(m_textFont);
     painter.setPen(titleColor(state));
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, title(state));
+    ui::drawText(painter, this, textArea, Qt::AlignCenter | Qt::TextWordWrap, title(state));
 }

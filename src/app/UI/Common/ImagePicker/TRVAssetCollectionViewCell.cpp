@@ -3,6 +3,7 @@
 #include "Kits.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/PaintedText.h"
 
 #include <QPainter>
 
@@ -89,7 +90,11 @@ void TRVAssetCollectionViewCell::paintEvent(QPaintEvent* event)
         mark.draw(painter, QRectF(QPointF(bar.left() + 4, bar.center().y() + 0.5 - markSize.height() / 2), markSize));
         painter.setPen(Qt::white);
         painter.setFont(ui::Font::system(12));
-        painter.drawText(bar.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, durationText());
+        // The duration's last digit keeps clear of the tile's edge, beyond which the next tile or the grid's
+        // ground shows: 4 points from its ink, which ends a point inside its advance.
+        constexpr int DurationInset = 6;
+        ui::drawText(painter, this, bar.adjusted(0, 0, -DurationInset, 0), Qt::AlignRight | Qt::AlignVCenter,
+                     durationText());
     }
     if (m_checked) {
         painter.fillRect(rect(), QColor(255, 255, 255, int(0.3 * 255)));
