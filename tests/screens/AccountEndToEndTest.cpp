@@ -93,6 +93,15 @@ protected:
         ui::ChoiceView* alert = ui::user::choicesOnScreen().last();
         return alert->title() + QLatin1Char('|') + alert->message();
     }
+    // A saved change is told as its form pops (0.1 s later): once the pop is
+    // over, on the screen below, what is still up ("title|message").
+    static QString alertPastThePop()
+    {
+        transition();
+        const QList<ui::ChoiceView*> shown = ui::user::choicesOnScreen();
+        return shown.isEmpty() ? QStringLiteral("(gone with the form)")
+                               : shown.last()->title() + QLatin1Char('|') + shown.last()->message();
+    }
     static void dismissAlert(const QString& button = QStringLiteral("确定"))
     {
         EXPECT_TRUE(ui::user::pressChoiceButton(button));
@@ -296,9 +305,9 @@ TEST_F(AccountEndToEndTest, ASummaryAnsweredAfterANameChangeDoesNotBringTheOldNa
     ui::user::type(name->nameTextField(), QStringLiteral("新昵称"));
     tapButton(name, "rightBarButton");
     EXPECT_EQ(awaitAlert(), QStringLiteral("修改昵称成功|"));
-    dismissAlert();
-    transition();
+    EXPECT_EQ(alertPastThePop(), QStringLiteral("修改昵称成功|"));
     ASSERT_EQ(tabStack(kMemberTab)->topViewController(), account);
+    dismissAlert();
     EXPECT_EQ(account->userName(), QStringLiteral("新昵称"));
 
     // The summary held since the screen opened tells the old name.
@@ -330,9 +339,9 @@ TEST_F(AccountEndToEndTest, AMemberChangesNicknamePasswordAndMobile)
     snap("change-name");
     tapButton(name, "rightBarButton");
     EXPECT_EQ(awaitAlert(), QStringLiteral("修改昵称成功|"));
-    dismissAlert();
-    transition();
+    EXPECT_EQ(alertPastThePop(), QStringLiteral("修改昵称成功|")) << "told until answered, over the account";
     EXPECT_EQ(tabStack(kMemberTab)->topViewController(), account);
+    dismissAlert();
     EXPECT_EQ(account->userName(), QStringLiteral("新昵称"));
 
     // The password: a wrong old one is refused and the form keeps its entries.
@@ -351,9 +360,9 @@ TEST_F(AccountEndToEndTest, AMemberChangesNicknamePasswordAndMobile)
     snap("change-password");
     tapButton(password, "m_btnSubmit");
     EXPECT_EQ(awaitAlert(), QStringLiteral("修改密码成功|"));
-    dismissAlert();
-    transition();
+    EXPECT_EQ(alertPastThePop(), QStringLiteral("修改密码成功|"));
     EXPECT_EQ(tabStack(kMemberTab)->topViewController(), account);
+    dismissAlert();
 
     // The mobile: "修改" on a bound number opens the change form.
     auto* edit = account->tableview()->cellForRow({0, 0})->findChild<ui::Button*>(QStringLiteral("editButton"));
@@ -371,8 +380,9 @@ TEST_F(AccountEndToEndTest, AMemberChangesNicknamePasswordAndMobile)
     snap("change-phone");
     tapButton(change, "m_btnSubmit");
     EXPECT_EQ(awaitAlert(), QStringLiteral("修改绑手机号码成功|"));
+    EXPECT_EQ(alertPastThePop(), QStringLiteral("修改绑手机号码成功|"));
+    EXPECT_EQ(tabStack(kMemberTab)->topViewController(), account);
     dismissAlert();
-    transition();
     EXPECT_EQ(account->rowTitle(0), QStringLiteral("已绑定手机号137****7000"));
     snap("my-account-changed");
     tapButton(account, "backBarButton");
@@ -381,6 +391,34 @@ TEST_F(AccountEndToEndTest, AMemberChangesNicknamePasswordAndMobile)
     logOut();
     ASSERT_NE(logInByPassword(QStringLiteral("13700137000"), QStringLiteral("trelvo3")), nullptr);
     ASSERT_TRUE(awaitNothingPresented()) << "the new number and the new password log in";
+}
+
+// A refused change is the form's own answer, told over the form: when the
+// member's login ends under it, the form closes and takes the answer with it,
+// rather than leave it over the screens of whoever comes next.
+TEST_F(AccountEndToEndTest, AFormsRefusalGoesWithTheFormWhenTheLoginEnds)
+{
+    ASSERT_NE(logInByPassword(QStringLiteral("13800138000"), QStringLiteral("trelvo1")), nullptr);
+    ASSERT_TRUE(awaitNothingPresented());
+    TRVMyAccountViewContrller* account = openMyAccount();
+    ASSERT_NE(account, nullptr);
+    tapButton(account, "nameButton");
+    transition();
+    auto* name = qobject_cast<TRVUserChangeNameViewController*>(tabStack(kMemberTab)->topViewController());
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("user.modifyNickName=close")));
+    ASSERT_TRUE(ui::user::tap(name->nameTextField()));
+    ui::user::type(name->nameTextField(), QStringLiteral("改"));
+    tapButton(name, "rightBarButton");
+    EXPECT_EQ(awaitAlert(), QStringLiteral("修改昵称失败|网络异常"));
+    transition();
+    EXPECT_EQ(tabStack(kMemberTab)->topViewController(), name) << "a refusal keeps the form";
+    EXPECT_EQ(ui::user::choicesOnScreen().size(), 1);
+
+    TRVPersistentManager::getInstance().logout();
+    transition();
+    EXPECT_NE(tabStack(kMemberTab)->topViewController(), name) << "the form closed";
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "and its answer with it";
 }
 
 TEST_F(AccountEndToEndTest, AMemberWithoutAMobileBindsOne)
@@ -415,8 +453,9 @@ TEST_F(AccountEndToEndTest, AMemberWithoutAMobileBindsOne)
     snap("bind-phone");
     tapButton(bind, "m_btnSubmit");
     EXPECT_EQ(awaitAlert(), QStringLiteral("获取绑定成功|"));
+    EXPECT_EQ(alertPastThePop(), QStringLiteral("获取绑定成功|"));
+    EXPECT_EQ(tabStack(kMemberTab)->topViewController(), account);
     dismissAlert();
-    transition();
     EXPECT_EQ(account->rowTitle(0), QStringLiteral("已绑定手机号136****6000"));
 
     // Code answers go to the screen of their kind: the set-password form hears

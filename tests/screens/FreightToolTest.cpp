@@ -82,12 +82,15 @@ TEST_F(FreightToolTest, BothEndsAndAWeightGiveThePriceAndAHistoryRow)
     EXPECT_FALSE(freight->queryButton()->isEnabled());
     EXPECT_EQ(freight->numberLbl()->text(), QStringLiteral(" ")) << "no weight: a single blank";
     EXPECT_TRUE(render(QStringLiteral("freight-empty")));
-    // The weight row's caption stands in line with the others; its hint shows until a weight is chosen.
-    EXPECT_EQ(caption(2)->x(), caption(0)->x());
-    EXPECT_EQ(caption(2)->x(), caption(1)->x());
+    // The weight row's own frames: the caption left of the place captions,
+    // the weight after it and the hint to the right, shown all along.
+    EXPECT_EQ(caption(0)->x(), 20);
+    EXPECT_EQ(caption(2)->geometry(), QRect(10, 11, 80, 21));
     ASSERT_TRUE(weightHint());
+    EXPECT_EQ(weightHint()->geometry(), QRect(150, 11, 150, 21));
+    EXPECT_EQ(weightHint()->text(), QStringLiteral("点击选择快件重量"));
     EXPECT_TRUE(weightHint()->isVisible());
-    EXPECT_FALSE(freight->numberLbl()->isVisible());
+    EXPECT_EQ(freight->numberLbl()->geometry(), QRect(75, 7, 80, 30));
 
     ASSERT_TRUE(pick(0, kNanshan));
     EXPECT_EQ(freight->originalTF()->text(), QStringLiteral("广东省 深圳市 南山区"));
@@ -108,7 +111,15 @@ TEST_F(FreightToolTest, BothEndsAndAWeightGiveThePriceAndAHistoryRow)
     advance(1000);
     EXPECT_EQ(freight->numberLbl()->text(), QStringLiteral("2.5 kg"));
     EXPECT_TRUE(freight->numberLbl()->isVisible());
-    EXPECT_FALSE(weightHint()->isVisible()) << "the weight in place of the hint";
+    EXPECT_TRUE(weightHint()->isVisible()) << "the hint stays beside the weight";
+    // The longest weight ends clear of the caption before it and the hint after it.
+    for (const QString& weight : {QStringLiteral("2.5 kg"), QStringLiteral("99.5 kg")}) {
+        SCOPED_TRACE(weight.toStdString());
+        const qreal weightStart = freight->numberLbl()->x();
+        const qreal weightEnd = weightStart + ui::textAdvance(weight, freight->numberLbl()->font());
+        EXPECT_LT(caption(2)->x() + ui::textAdvance(caption(2)->text(), caption(2)->font()), weightStart);
+        EXPECT_LT(weightEnd, weightHint()->x());
+    }
     EXPECT_TRUE(render(QStringLiteral("freight-weight")));
 
     ASSERT_TRUE(query());
@@ -327,5 +338,23 @@ TEST_F(ToolScreenTest, ThePlaceCaptionsKeepClearOfTheirHints)
             EXPECT_GE(hintStart - captionEnd, 12) << caption->text().toStdString() << " / "
                                                   << field->placeholderText().toStdString();
         }
+        // The weight row: its caption keeps clear of the weight ("Weight(kg)"
+        // is longer than "重量(kg)"), and the longest weight of the wheel ends
+        // before the hint.
+        ui::TableViewCell* weightRow = freight->queryConditionsTV()->cellForRow({0, 2});
+        ASSERT_NE(weightRow, nullptr);
+        const QString weightCaption = TRVLocalizedString("重量(kg)");
+        const ui::Label* caption = nullptr;
+        for (const ui::Label* label : weightRow->contentView()->findChildren<ui::Label*>())
+            if (label->text() == weightCaption)
+                caption = label;
+        ASSERT_NE(caption, nullptr);
+        const ui::Label* hint = weightRow->findChild<ui::Label*>(QStringLiteral("weightHintLbl"));
+        ASSERT_NE(hint, nullptr);
+        const qreal captionEnd = caption->x() + ui::textAdvance(caption->text(), caption->font());
+        const ui::Label* weight = freight->numberLbl();
+        EXPECT_GE(weight->x() - captionEnd, 4) << weightCaption.toStdString();
+        EXPECT_LT(weight->x() + ui::textAdvance(QStringLiteral("99.5 kg"), weight->font()), hint->x());
+        EXPECT_LE(ui::textAdvance(hint->text(), hint->font()), hint->width()) << hint->text().toStdString();
     }
 }

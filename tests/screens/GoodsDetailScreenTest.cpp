@@ -252,6 +252,20 @@ TEST_F(GoodsDetailScreenTest, EmoticonKeysCountTwoAndTheirTapsMeetTheSameLimit)
     png(QStringLiteral("goods-detail-emoticon-keyboard"));
     ui::user::release();
     EXPECT_FALSE(popup->isVisible());
+    // The page's delete key rises like the emoticons, over its own cell.
+    ui::EmoticonKeyCell* eraser = keyboard->keyCells().last();
+    ASSERT_EQ(eraser->keyItem().textToInput, ui::EmoticonKeyboardView::DeleteKeyText);
+    const QString beforeErase = screen->inputTextView()->text();
+    ASSERT_TRUE(ui::user::touchDown(area, eraser->geometry().center()));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->keyItem().textToInput, ui::EmoticonKeyboardView::DeleteKeyText);
+    const QRect eraserInWindow(eraser->mapTo(popup->parentWidget(), QPoint(0, 0)), eraser->size());
+    EXPECT_EQ(popup->geometry().center().x(), eraserInWindow.center().x()) << "centred on the key";
+    EXPECT_EQ(popup->geometry().bottom(), eraserInWindow.bottom()) << "standing on the key's bottom edge";
+    ui::user::release();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(screen->inputTextView()->text(), beforeErase.chopped(firstKey.size())) << "the key text goes at once";
+    ASSERT_TRUE(tapKey(keyboard, 0));
 
     ui::user::type(screen->inputTextView(), QString(20, QLatin1Char('x')));
     EXPECT_EQ(screen->inputCountLabel()->text(), QStringLiteral("4"));

@@ -18,6 +18,7 @@
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
+#include "map/MapCalloutBubble.h"
 #include "map/MapView.h"
 #include "table/TableView.h"
 
@@ -132,17 +133,25 @@ TEST_F(HomeBarsEndToEndTest, APointsMapFromTheHongKongHomeHasItsBarAndLeadsBackT
     EXPECT_TRUE(ui::user::isReachable(map->mapView()->compassButton()));
     saveWindow(QStringLiteral("bars-point-map.png"));
 
-    // Its my-location button takes the map to where the member stands.
+    // The map shows the point alone: the member's position is neither shown
+    // nor followed, not even from the my-location button, and the marker is
+    // a plain pin whose tap opens no callout.
+    const double pointLatitude = detail->storeDetail()->latitude().value_or(QString()).toDouble();
+    EXPECT_FALSE(map->mapView()->showsUserLocation());
     const platform::GeoCoordinate elsewhere{22.3300, 114.1600};
     kits.location.deliver(elsewhere);
     waitIdle(500);
-    EXPECT_NEAR(map->mapView()->centerCoordinate().latitude,
-                detail->storeDetail()->latitude().value_or(QString()).toDouble(), 1e-4)
-        << "the map stays on the point until asked";
+    EXPECT_FALSE(map->mapView()->userLocation().has_value()) << "no position on the map";
+    EXPECT_NEAR(map->mapView()->centerCoordinate().latitude, pointLatitude, 1e-4);
     ASSERT_NO_FATAL_FAILURE(tapAndSettle(map->mapView()->myLocationButton()));
     waitIdle(ui::MapView::AnimationMs);
-    EXPECT_NEAR(map->mapView()->centerCoordinate().latitude, elsewhere.latitude, 1e-4);
-    EXPECT_NEAR(map->mapView()->centerCoordinate().longitude, elsewhere.longitude, 1e-4);
+    EXPECT_NEAR(map->mapView()->centerCoordinate().latitude, pointLatitude, 1e-4) << "the map stays on the point";
+    ASSERT_EQ(map->mapView()->annotations().size(), 1);
+    const ui::MapAnnotationPtr marker = map->mapView()->annotations().first();
+    EXPECT_TRUE(marker->title.isEmpty()) << "a plain marker";
+    map->mapView()->selectAnnotation(marker);
+    ui::user::settle();
+    EXPECT_EQ(map->mapView()->findChildren<ui::MapCalloutBubble*>().size(), 0) << "no callout over the marker";
 
     ASSERT_NO_FATAL_FAILURE(tapAndSettle(shown("backBarButton")));
     EXPECT_EQ(top<TRVShopDetailsViewController>(), detail) << "back on the point's detail";

@@ -159,6 +159,40 @@ TEST_F(ImagePagerVideoTest, AFullScreenVideoLeavesWithThePager)
     EXPECT_TRUE(root->view()->isVisible()) << "the screen under it shows";
 }
 
+// Full screen is the screen's that shows the page: a page that no screen
+// shows (laid straight in the window) plays where it is, inside the page,
+// and lays nothing over the window that no screen would take away.
+TEST_F(ImagePagerVideoTest, APageNoScreenShowsPlaysInsideItself)
+{
+    struct OneVideo : TRVImageItemViewControllerDataSource
+    {
+        platform::PhotoAsset video;
+        std::optional<TRVImageItem> imageAtIndex(int index) override
+        {
+            return index == 0 ? std::optional<TRVImageItem>(video) : std::nullopt;
+        }
+    } source;
+    source.video = kits.photoLibrary.addFile(testing_support::photoJpegMov(12, 4, kPosterGreen),
+                                             QStringLiteral("VID_0004.MOV"));
+    // A window of its own, which no screen of the application's holds.
+    QWidget host;
+    host.resize(320, 480);
+    auto* page = new TRVImageScrollView(TRVImageScrollView::tappedNotification(), &host);
+    page->setDataSource(&source);
+    page->setFrame(QRect(0, 100, 320, 240));
+    page->setIndex(0);
+    host.show();
+    ASSERT_TRUE(testing_support::waitUntil([page] { return page->imageSize() == QSize(32, 24); }, 15000));
+    ui::user::settle();
+    ASSERT_NE(playFullScreen(kits.photoLibrary, page), nullptr);
+    ui::MoviePlayerView* player = page->playerView();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(fullScreenViews().isEmpty()) << "not over the application's window";
+    EXPECT_TRUE(window->overlays().isEmpty());
+    EXPECT_TRUE(page->isAncestorOf(player)) << "inside the page, not over its window";
+    EXPECT_EQ(player->geometry(), page->imageView()->geometry());
+}
+
 // Full screen, the player's controls pause and play again, tell the time
 // played and left, and move through the video where the scrubber is touched
 // or dragged to; the scrubber does nothing while the length is unknown.

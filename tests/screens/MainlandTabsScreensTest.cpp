@@ -4,6 +4,8 @@
 // screen that shows that waybill; the settings switches store what they show.
 #include "ScreenTestSupport.h"
 
+#include <QApplication>
+
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
@@ -19,6 +21,8 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "DataController/Message/DataModel/UI/TRVMessageListOutputUIData.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
+#include "UI/Mainland/Notification/TRVMessageRules.h"
+#include "UI/Mainland/Notification/TRVNotificationCell.h"
 #include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Setup/TRVSetupViewController.h"
@@ -28,6 +32,7 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/PageControl.h"
+#include "controls/SegmentedControl.h"
 #include "controls/Switch.h"
 #include "core/View.h"
 #include "text/TextField.h"
@@ -336,6 +341,31 @@ TEST_F(MainlandTabsScreensTest, TheEWaybillSwitchItsExplainerTheRatingAndTheGuid
     EXPECT_EQ(TRVPersistentManager::getInstance().m_isFirstStartUp(), firstStart) << "a replay is not a first start";
 }
 
+// An answer told while no window is up (the settings asked for the check,
+// then the window went) becomes the application's notice; with no window to
+// lay it in it is not shown at all, and never as a window of its own that
+// nobody would take away.
+TEST_F(MainlandTabsScreensTest, AnAnswerWithNoWindowToShowItInOpensNoWindowOfItsOwn)
+{
+    window.reset();
+    ui::user::settle();
+    auto setup = std::make_unique<TRVSetupViewController>();
+    ASSERT_NE(setup->view(), nullptr);
+    const TRVAnswerTicket asked = ticketOfNextOperation();
+    setup->didSelectRow(setup->settingItemTV(), {1, 2}); // the version row, as the list hands on a tap
+    EXPECT_FALSE(setup->isCanCheck()) << "asked";
+    TRVCheckVersionOutputUIData answer;
+    answer.setStatus(QStringLiteral("1"));
+    answer.setCurrentVersion(TRVDeviceInfo::clientVersion());
+    answer.setTicket(asked);
+    setup->TRVDataController_CheckVersionDidFinished(&answer);
+    ui::user::settle();
+    EXPECT_TRUE(setup->isCanCheck()) << "the answer was the screen's";
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible() && qobject_cast<ui::ChoiceView*>(top)) << "a choice as a window of its own";
+}
+
 TEST_F(MainlandTabsScreensTest, OnlyTheVersionCheckTheSettingsStartedIsAnsweredThere)
 {
     auto* setup = show(new TRVSetupViewController);
@@ -369,6 +399,73 @@ TEST_F(MainlandTabsScreensTest, OnlyTheVersionCheckTheSettingsStartedIsAnsweredT
     ui::user::settle();
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no offer where the server says no update is needed";
     EXPECT_TRUE(setup->newVersionIV()->isVisible());
+}
+
+// The message rows are reused between the two lists: a message without a read
+// mark used to keep the icon of the message its row showed before (another
+// message's type and state). Each row shows its own message's look.
+TEST_F(MainlandTabsScreensTest, AReusedMessageRowShowsItsOwnMessagesIcon)
+{
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("M1001"));
+    struct Row
+    {
+        const char* type;
+        std::optional<QString> isRead;
+        const char* icon;
+        QColor text;
+    };
+    const QColor grey(190, 190, 190);
+    const QColor black(Qt::black);
+    // The shipment messages, then the other messages, each list's first page as the device kept it.
+    const QList<Row> lists[] = {
+        {{"44", QStringLiteral("1"), "delivering_message_read", grey},
+         {"80", QStringLiteral("0"), "delivered_message_unread", black}},
+        {{"130", std::nullopt, "notification_unread", black}, {"005", QString(), "notification_unread", black}},
+    };
+    for (int segment = 0; segment < 2; ++segment) {
+        TRVMessageListOutputUIData kept;
+        QList<TRVMessageItemOutputUIData> items;
+        for (const Row& row : lists[segment]) {
+            TRVMessageItemOutputUIData item;
+            item.setMessageID(QStringLiteral("m%1-%2").arg(segment).arg(items.size()));
+            // The server's kind of list the message came in.
+            item.setNotificationType(QString::number(TRVMessageRules::messageTypeOfSegment(segment) - 1));
+            item.setMessageType(QString::fromLatin1(row.type));
+            item.setTitle(QStringLiteral("通知"));
+            item.setContent(QStringLiteral("内容"));
+            item.setIsRead(row.isRead);
+            items << item;
+        }
+        kept.setResults(items);
+        kept.cacheResultsWithRange(0, int(items.size()), TRVMessageRules::messageTypeOfSegment(segment));
+    }
+    auto* centre = new TRVNotificationViewController;
+    window->setRootViewController(TRVNavigationController::withStandardBar(centre));
+    ASSERT_TRUE(testing_support::waitUntil([centre] {
+        ui::user::settle();
+        return !centre->paging(0).waiting();
+    }));
+    // Shipments, others (on the rows the shipments left), shipments again.
+    for (const int segment : {0, 1, 0}) {
+        SCOPED_TRACE(segment);
+        if (segment != centre->segmentedControl()->selectedIndex()) {
+            ASSERT_TRUE(ui::user::tap(centre->segmentedControl(),
+                                      centre->segmentedControl()->segmentRect(segment).center()));
+            // The list asks the server (which is not there) and shows its kept page meanwhile.
+            ASSERT_TRUE(testing_support::waitUntil([centre, segment] {
+                ui::user::settle();
+                return !centre->paging(segment).waiting();
+            }));
+        }
+        ASSERT_EQ(centre->tableView()->numberOfRows(0), lists[segment].size());
+        for (int i = 0; i < lists[segment].size(); ++i) {
+            SCOPED_TRACE(i);
+            auto* cell = qobject_cast<TRVNotificationCell*>(centre->tableView()->cellForRow({0, i}));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->iconName(), QString::fromLatin1(lists[segment][i].icon));
+            EXPECT_EQ(cell->titleLabel()->textColor(), lists[segment][i].text);
+        }
+    }
 }
 
 TEST_F(MainlandTabsScreensTest, TheCachedFirstPageShowsAtOnceAndATapMarksItReadOnTheBadge)

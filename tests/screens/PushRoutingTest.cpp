@@ -62,6 +62,8 @@ TEST_F(PushRoutingTest, ARunningApplicationAlertsAndViewOpensTheScreenOfTheType)
         QString type;
         int country;
         QString screen; // empty: nothing opens
+        // What the launch handler opens at once for the logged-in member, before "查看".
+        QString atOnce = QString();
     };
     const Case cases[] = {
         {"101", 0, "TRVCourierDetailViewController"},
@@ -80,13 +82,14 @@ TEST_F(PushRoutingTest, ARunningApplicationAlertsAndViewOpensTheScreenOfTheType)
         {"80", 6, "TRVWaybillDetailViewController_OS"},
         {"005", 0, "TRVGoodsDetailViewController"},
         {"005", 2, ""},
-        {"004", 0, ""},
+        {"004", 0, "", "TRVSendViewController"},
         {"3", 0, ""},
         {"999", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 in country %2").arg(c.type).arg(c.country).toStdString());
         chooseCountry(c.country);
+        logIn();
         launch();
         delegate->didReceiveRemoteNotification(payload(c.type));
         EXPECT_EQ(alertsOnScreen(),
@@ -98,10 +101,11 @@ TEST_F(PushRoutingTest, ARunningApplicationAlertsAndViewOpensTheScreenOfTheType)
         advance(99);
         EXPECT_EQ(topPresented(), nullptr) << "a tenth of a second later";
         advance(1);
-        EXPECT_EQ(topPresentedRootClass(), c.screen);
+        EXPECT_EQ(topPresentedRootClass(), c.screen.isEmpty() ? c.atOnce : c.screen);
+        EXPECT_EQ(router().viewStack().size(), int(!c.screen.isEmpty()) + int(!c.atOnce.isEmpty()));
         if (!c.screen.isEmpty()) {
             auto* stack = qobject_cast<TRVNavigationController*>(topPresented());
-            EXPECT_EQ(router().viewStack(), QList<TRVNavigationController*>{stack});
+            EXPECT_EQ(router().viewStack().last(), stack);
             EXPECT_TRUE(stack->navigationBar()->hasBackgroundImage());
             ASSERT_NE(backButton(), nullptr);
             EXPECT_EQ(
@@ -116,8 +120,8 @@ TEST_F(PushRoutingTest, ARunningApplicationAlertsAndViewOpensTheScreenOfTheType)
                 ui::user::settle();
             EXPECT_TRUE(ui::user::tap(backButton()));
             advance(100);
-            EXPECT_EQ(topPresented(), nullptr) << "返回 closes it";
-            EXPECT_TRUE(router().viewStack().isEmpty());
+            EXPECT_EQ(topPresentedRootClass(), c.atOnce) << "返回 closes it";
+            EXPECT_EQ(router().viewStack().size(), int(!c.atOnce.isEmpty()));
         }
         delegate.reset();
         ui::user::settle();
@@ -127,6 +131,7 @@ TEST_F(PushRoutingTest, ARunningApplicationAlertsAndViewOpensTheScreenOfTheType)
 TEST_F(PushRoutingTest, RoutedScreensGetThePushsFields)
 {
     chooseCountry(0);
+    logIn();
     launch();
     receiveAndView(payload(QStringLiteral("101"), QStringLiteral("快递员"),
                            {{QStringLiteral("employeeCode"), QStringLiteral("E7")},
@@ -158,6 +163,7 @@ TEST_F(PushRoutingTest, RoutedScreensGetThePushsFields)
 TEST_F(PushRoutingTest, ScreensStackAboveEachOtherAndBackClosesTheNewest)
 {
     chooseCountry(0);
+    logIn();
     launch();
     receiveAndView(payload(QStringLiteral("130")));
     ui::ViewController* first = topPresented();
@@ -185,6 +191,7 @@ TEST_F(PushRoutingTest, ScreensStackAboveEachOtherAndBackClosesTheNewest)
 TEST_F(PushRoutingTest, ViewOnAnAlertOpensThatAlertsPush)
 {
     chooseCountry(0);
+    logIn();
     launch();
     delegate->didReceiveRemoteNotification(payload(QStringLiteral("101"), QStringLiteral("第一条")));
     delegate->didReceiveRemoteNotification(payload(QStringLiteral("130"), QStringLiteral("第二条")));
@@ -201,6 +208,7 @@ TEST_F(PushRoutingTest, ViewOnAnAlertOpensThatAlertsPush)
 
 TEST_F(PushRoutingTest, CancelOpensNothing)
 {
+    logIn();
     launch();
     delegate->didReceiveRemoteNotification(payload(QStringLiteral("130")));
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("取消")));
@@ -249,6 +257,67 @@ TEST_F(PushRoutingTest, ALoginOnAnotherDeviceLogsOutAndOffersANewLogin)
         << "the re-login prompt, no push alert";
     EXPECT_EQ(tabRoots()[1], QStringLiteral("TRVNotifyLoginViewController"));
     EXPECT_EQ(takeRequests().filter(QStringLiteral("markNotificationAsRead")), QStringList{});
+}
+
+// A push that comes while nobody is logged in was sent for the member who
+// left: it is held, neither shown nor routed; the same member's next login
+// shows it, another member's drops it for good.
+TEST_F(PushRoutingTest, APushWhileNobodyIsLoggedInWaitsForItsMember)
+{
+    struct Case
+    {
+        const char* name;
+        QString next; // who logs in after the push
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the same member again", "M1001", true},
+        {"another member", "M2002", false},
+    };
+    const QVariantMap courier = payload(QStringLiteral("101"), QStringLiteral("李师傅为您派件"),
+                                        {{QStringLiteral("employeeCode"), QStringLiteral("E7")},
+                                         {QStringLiteral("employeeName"), QStringLiteral("李师傅")},
+                                         {QStringLiteral("emptel"), QStringLiteral("13800000000")}});
+    const QString pushAlert = QStringLiteral("澜迅|李师傅为您派件|") + TRVLocalizedString("取消") + QLatin1Char(',') +
+                              TRVLocalizedString("查看");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseCountry(0);
+        logIn();
+        launch();
+        // The login ends on another device; the re-login prompt is up.
+        delegate->didReceiveRemoteNotification(payload(QStringLiteral("001"), QStringLiteral("账号在别处登录")));
+        ASSERT_FALSE(facade.facade.isLogin());
+        ASSERT_EQ(alertsOnScreen(), QStringList{"提示|您的账号在其他设备上登录，请重新登录|不再提醒,重新登录"});
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("重新登录")));
+        advance(100);
+
+        delegate->didReceiveRemoteNotification(courier);
+        advance(100);
+        EXPECT_TRUE(alertsOnScreen().isEmpty()) << "nothing of the member covers the login";
+        EXPECT_EQ(router().viewStack().size(), 0) << "nothing routed";
+
+        store().setM_userID(c.next);
+        ui::user::settle();
+        EXPECT_EQ(alertsOnScreen(), c.shown ? QStringList{pushAlert} : QStringList{});
+        if (c.shown) {
+            ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("查看")));
+            advance(100);
+            ASSERT_EQ(router().viewStack().size(), 1);
+            auto* card = qobject_cast<TRVCourierDetailViewController*>(
+                router().viewStack().last()->viewControllers().value(0));
+            ASSERT_NE(card, nullptr) << "its own courier, for its own member";
+            EXPECT_EQ(card->data().employeeName(), QStringLiteral("李师傅"));
+        } else {
+            // Dropped, not kept for later: the member it was for finds nothing either.
+            store().logout();
+            store().setM_userID(QStringLiteral("M1001"));
+            ui::user::settle();
+            EXPECT_EQ(alertsOnScreen(), QStringList{});
+        }
+        delegate.reset();
+        ui::user::settle();
+    }
 }
 
 TEST_F(PushRoutingTest, GoodsDetailOpensOnceWhileRunning)

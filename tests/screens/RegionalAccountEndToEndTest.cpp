@@ -78,19 +78,33 @@ protected:
         return nullptr;
     }
     // Waits for an alert; answers "title|message" and closes it with `button`.
-    static QString takeAlert(const QString& button = TRVLocalizedString("确定"))
+    static bool awaitAlert()
     {
-        const bool shown = testing_support::waitUntil([] {
+        return testing_support::waitUntil([] {
             testing_support::clock().settle();
             return !ui::user::choicesOnScreen().isEmpty();
         });
-        if (!shown)
+    }
+    static QString takeAlert(const QString& button = TRVLocalizedString("确定"))
+    {
+        if (!awaitAlert())
             return QStringLiteral("(no alert)");
         ui::ChoiceView* alert = ui::user::choicesOnScreen().last();
         const QString seen = alert->title() + QLatin1Char('|') + alert->message();
         EXPECT_TRUE(ui::user::pressChoiceButton(button)) << seen.toStdString();
         ui::user::settle();
         return seen;
+    }
+    // A saved change is told as its form pops (0.1 s later): answered only
+    // once the pop is over, on the screen below; "(no alert)" when the pop took it.
+    static QString takeAlertPastThePop()
+    {
+        if (!awaitAlert())
+            return QStringLiteral("(no alert)");
+        transition();
+        if (ui::user::choicesOnScreen().isEmpty())
+            return QStringLiteral("(no alert)");
+        return takeAlert();
     }
     // The last code the server sent to `mobile`.
     QString smsCode(const QString& mobile) const
@@ -243,7 +257,7 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongUserRegistersLogsInBindsAPhoneAndLo
     typeInto(change->m_txfCaptcha(), smsCode(newNumber));
     snap("hk-change-phone");
     press(change->m_btnSubmit());
-    EXPECT_EQ(takeAlert().section(QLatin1Char('|'), 0, 0), TRVLocalizedString("修改绑手机号码成功"));
+    EXPECT_EQ(takeAlertPastThePop().section(QLatin1Char('|'), 0, 0), TRVLocalizedString("修改绑手机号码成功"));
     transition();
     EXPECT_EQ(topOf<TRVMyAccountViewContrller_HMT>(kRegionalMemberTab), account);
     EXPECT_EQ(account->rowTitle(0), TRVLocalizedString("已绑定手机号") + QStringLiteral("51***568"));
@@ -288,6 +302,31 @@ TEST_F(RegionalAccountEndToEndTest, APromptAfterALoginFromTheHomeOpensItsScreenI
     EXPECT_NE(topOf<TRVUserCreatePhoneViewController_HMT>(kRegionalMemberTab), nullptr);
 }
 
+// The prompts after a login (bind a phone, a weak password) are about the
+// member who logged in: when the login ends before they are answered, they go
+// unanswered, and the next person at the phone is not asked on that member's
+// behalf.
+TEST_F(RegionalAccountEndToEndTest, TheLoginPromptsGoWithTheMemberWhoseLoginEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(launch(2));
+    auto* tab = openMemberTab<TRVMyLanxViewController_HMT>();
+    ASSERT_NE(tab, nullptr);
+    auto* login = openLogin<TRVLoginViewController_HMT>(tab);
+    ASSERT_NE(login, nullptr);
+    ASSERT_NO_FATAL_FAILURE(logInToThePrompts(login));
+    QStringList prompts;
+    for (const ui::ChoiceView* prompt : ui::user::choicesOnScreen())
+        prompts << prompt->message();
+    EXPECT_TRUE(prompts.contains(TRVLocalizedString("您还未绑定手机号，现在就去绑定手机号，可以收到更多推送消息！")))
+        << prompts.join(QLatin1Char('/')).toStdString();
+    // The login ends on its own (as when it is used on another device).
+    TRVPersistentManager::getInstance().logout();
+    ui::user::settle();
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "both prompts gone unanswered";
+    transition();
+    EXPECT_EQ(topOf<TRVMyLanxViewController_HMT>(kRegionalMemberTab), tab) << "no form opened for the next person";
+}
+
 // The sample Hong Kong member: no validated mobile and a weak password.
 TEST_F(RegionalAccountEndToEndTest, AHongKongMemberIsAskedToBindAPhoneAndToStrengthenThePassword)
 {
@@ -311,7 +350,7 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongMemberIsAskedToBindAPhoneAndToStren
     typeInto(bind->m_txfCaptcha(), smsCode(QStringLiteral("61234567")));
     snap("hk-bind-phone");
     press(bind->m_btnSubmit());
-    EXPECT_EQ(takeAlert().section(QLatin1Char('|'), 0, 0), TRVLocalizedString("获取绑定成功"));
+    EXPECT_EQ(takeAlertPastThePop().section(QLatin1Char('|'), 0, 0), TRVLocalizedString("获取绑定成功"));
     transition();
     EXPECT_EQ(topOf<TRVMyLanxViewController_HMT>(kRegionalMemberTab), tab);
     EXPECT_EQ(serverRows(QStringLiteral("SELECT mobileIsValidation FROM member WHERE mobile = '61234567'"))
@@ -335,7 +374,7 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongMemberIsAskedToBindAPhoneAndToStren
     typeInto(password->newPasswordTextField(), QStringLiteral("Stronger1"));
     snap("hk-change-password");
     press(password->submitButton());
-    EXPECT_EQ(takeAlert().section(QLatin1Char('|'), 0, 0), TRVLocalizedString("修改密码成功"));
+    EXPECT_EQ(takeAlertPastThePop().section(QLatin1Char('|'), 0, 0), TRVLocalizedString("修改密码成功"));
     transition();
     EXPECT_EQ(topOf<TRVMyAccountViewContrller_HMT>(kRegionalMemberTab), account);
 }
@@ -469,7 +508,7 @@ TEST_F(RegionalAccountEndToEndTest, AnOverseasUserRegistersByMailChangesThePassw
     typeInto(password->newPasswordTextField(), QStringLiteral("Secret100"));
     snap("os-change-password");
     press(password->submitButton());
-    EXPECT_EQ(takeAlert().section(QLatin1Char('|'), 0, 0), TRVLocalizedString("修改密码成功"));
+    EXPECT_EQ(takeAlertPastThePop().section(QLatin1Char('|'), 0, 0), TRVLocalizedString("修改密码成功"));
     transition();
     EXPECT_EQ(topOf<TRVMyAccountViewContrller_OS>(kRegionalMemberTab), account);
     press(barButton(account, "backBarButton"));

@@ -504,12 +504,14 @@ TEST_F(RegionalAccountScreensTest, EachLoginLeadsToItsRegionsResetAndRegistratio
 
 } // namespace
 
-// One rule for every code button: a refused or failed code request gives the
+// One rule for the code buttons: a refused or failed code request gives the
 // button back at once (no code is on its way, so the member may ask again);
 // a code sent starts the countdown, at whose end the button serves again
 // (on the mainland only while a number is typed). Forms without a countdown
-// keep the button usable throughout.
-TEST_F(RegionalAccountScreensTest, EveryCodeButtonComesBackWhenItsRequestFails)
+// keep the button usable throughout. The Hong Kong, Macau and Taiwan
+// registration alone keeps the minute from the press after a failure too,
+// telling the failure all the same.
+TEST_F(RegionalAccountScreensTest, EachCodeButtonComesBackAsItsFormSaysWhenItsRequestFails)
 {
     struct Form
     {
@@ -537,47 +539,48 @@ TEST_F(RegionalAccountScreensTest, EveryCodeButtonComesBackWhenItsRequestFails)
         const char* number;
         bool countsDown;
         bool followsNumber; // the countdown's end gives the button back only while a number is typed
+        bool keepsTheMinute; // a failure leaves the button disabled until 60 s after the press
         std::function<Form()> open;
     };
     const Case cases[] = {
-        {"mainland login by code", 0, "13800138000", true, true,
+        {"mainland login by code", 0, "13800138000", true, true, false,
          [this] {
              auto* s = show(new TRVLoginViewController);
              EXPECT_TRUE(ui::user::tap(s->segmentedControl(), s->segmentedControl()->segmentRect(1).center()));
              ui::user::settle();
              return Form{s, s->captchaAccountTextField(), s->captchaButton()};
          }},
-        {"mainland registration", 0, "13900139000", true, true,
+        {"mainland registration", 0, "13900139000", true, true, false,
          [this] {
              auto* s = show(new TRVRegisterViewController);
              return Form{s, s->mobileTextField(), s->captchaButton()};
          }},
-        {"mainland password by code", 0, "13800138000", true, true,
+        {"mainland password by code", 0, "13800138000", true, true, false,
          [this] {
              auto* s = show(new TRVSetPwdWithoutCaptchaViewController);
              return Form{s, s->mobileTextField(), s->captchaButton()};
          }},
-        {"mainland reset by phone", 0, "13800138000", true, true,
+        {"mainland reset by phone", 0, "13800138000", true, true, false,
          [this] {
              auto* s = show(new TRVFindPWByPhoneViewController);
              return Form{s, s->userPhoneTextField(), s->captchaButton()};
          }},
-        {"mainland phone binding", 0, "13600136000", false, false,
+        {"mainland phone binding", 0, "13600136000", false, false, false,
          [this] {
              auto* s = show(new TRVUserCreatePhoneViewController);
              return Form{s, s->phoneTextField(), s->captchaButton()};
          }},
-        {"Hong Kong registration", 2, "61234568", true, false,
+        {"Hong Kong registration", 2, "61234568", true, false, true,
          [this] {
              auto* s = show(new TRVRegisterViewController_HMT);
              return Form{s, s->m_txfUserPhone(), s->m_btnCaptcha()};
          }},
-        {"Hong Kong reset by phone", 2, "61234567", false, false,
+        {"Hong Kong reset by phone", 2, "61234567", false, false, false,
          [this] {
              auto* s = show(new TRVFindPWByPhoneViewController_HMT);
              return Form{s, s->m_txfUserPhone(), s->m_btnCaptcha()};
          }},
-        {"Hong Kong phone binding", 2, "61234569", false, false,
+        {"Hong Kong phone binding", 2, "61234569", false, false, false,
          [this] {
              auto* s = show(new TRVUserCreatePhoneViewController_HMT);
              return Form{s, s->m_txfPhone(), s->m_btnCaptcha()};
@@ -607,11 +610,24 @@ TEST_F(RegionalAccountScreensTest, EveryCodeButtonComesBackWhenItsRequestFails)
             EXPECT_FALSE(form.button->isEnabled()) << "grey while asked";
         }
         answerAlert();
-        EXPECT_FALSE(countingDown(form.screen));
-        EXPECT_TRUE(form.button->isEnabled()) << "usable at once";
-        EXPECT_EQ(form.button->title(), title);
-        advance(1000);
-        EXPECT_EQ(form.button->title(), title) << "no tick comes";
+        if (c.keepsTheMinute) {
+            EXPECT_TRUE(countingDown(form.screen)) << "the failure told, the minute runs on";
+            EXPECT_FALSE(form.button->isEnabled());
+            advance(59'000);
+            EXPECT_FALSE(form.button->isEnabled());
+            EXPECT_EQ(form.button->title(), QStringLiteral("1"));
+            advance(1000);
+            EXPECT_FALSE(countingDown(form.screen));
+            EXPECT_TRUE(form.button->isEnabled()) << "60 s after the press";
+            EXPECT_EQ(form.button->title(), TRVLocalizedString("发送验证码"));
+            EXPECT_EQ(form.button->layer().backgroundColor, TRVAccountFormViews::kCodeAgainBlue);
+        } else {
+            EXPECT_FALSE(countingDown(form.screen));
+            EXPECT_TRUE(form.button->isEnabled()) << "usable at once";
+            EXPECT_EQ(form.button->title(), title);
+            advance(1000);
+            EXPECT_EQ(form.button->title(), title) << "no tick comes";
+        }
         EXPECT_FALSE(loadingUp(form.screen));
 
         // Asked again, the code comes.
@@ -640,7 +656,9 @@ TEST_F(RegionalAccountScreensTest, EveryCodeButtonComesBackWhenItsRequestFails)
 }
 
 // A code the server refuses (a number already registered, or one it does not
-// know) gives the button back as a lost connection does, with the server's reason.
+// know) is told with the server's reason, and leaves the button as a lost
+// connection does: back at once, or on the registration of Hong Kong, Macau
+// and Taiwan only when the minute from the press is over.
 TEST_F(RegionalAccountScreensTest, ARefusedCodeGivesTheButtonBack)
 {
     struct Case
@@ -650,22 +668,23 @@ TEST_F(RegionalAccountScreensTest, ARefusedCodeGivesTheButtonBack)
         const char* number;
         const char* title; // the form's own title over the server's reason
         const char* reason;
+        bool keepsTheMinute;
         std::function<std::tuple<ui::TextField*, ui::Button*, std::function<bool()>>()> open;
     };
     const Case cases[] = {
-        {"Hong Kong registration, a registered number", 2, "61234567", "验证码获取失败", nullptr,
+        {"Hong Kong registration, a registered number", 2, "61234567", "验证码获取失败", nullptr, true,
          [this] {
              auto* s = show(new TRVRegisterViewController_HMT);
              return std::tuple{s->m_txfUserPhone(), s->m_btnCaptcha(),
                                std::function<bool()>([s] { return s->isCountingDown(); })};
          }},
-        {"mainland registration, a registered number", 0, "13800138000", "验证码获取失败", "该手机号已注册",
+        {"mainland registration, a registered number", 0, "13800138000", "验证码获取失败", "该手机号已注册", false,
          [this] {
              auto* s = show(new TRVRegisterViewController);
              return std::tuple{s->mobileTextField(), s->captchaButton(),
                                std::function<bool()>([s] { return s->isCountingDown(); })};
          }},
-        {"mainland reset by phone, an unknown number", 0, "13911112222", "", "该手机号未注册",
+        {"mainland reset by phone, an unknown number", 0, "13911112222", "", "该手机号未注册", false,
          [this] {
              auto* s = show(new TRVFindPWByPhoneViewController);
              return std::tuple{s->userPhoneTextField(), s->captchaButton(),
@@ -685,6 +704,11 @@ TEST_F(RegionalAccountScreensTest, ARefusedCodeGivesTheButtonBack)
             EXPECT_EQ(alert.section(QLatin1Char('|'), 1, 1), QString::fromUtf8(c.reason));
         }
         EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        if (c.keepsTheMinute) {
+            EXPECT_TRUE(countingDown());
+            EXPECT_FALSE(button->isEnabled());
+            advance(60'000);
+        }
         EXPECT_FALSE(countingDown());
         EXPECT_TRUE(button->isEnabled());
         ASSERT_TRUE(idle());

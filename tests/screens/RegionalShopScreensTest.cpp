@@ -412,6 +412,8 @@ TEST_F(RegionalShopScreensTest, TheDetailShowsItsOwnPointAndItsMapWaitsForIt)
     ASSERT_EQ(map->mapView()->annotations().size(), 1);
     EXPECT_TRUE(map->mapView()->viewForAnnotation(map->mapView()->annotations().first())->image() ==
                 ui::Image::named(QStringLiteral("lanxshop_annotation_selected")));
+    EXPECT_TRUE(map->mapView()->annotations().first()->title.isEmpty()) << "a plain marker, no callout text";
+    EXPECT_FALSE(map->mapView()->showsUserLocation()) << "the point alone, not the member's position";
     save("detail-map");
     navigation->popViewController(false);
     ui::user::settle();

@@ -85,7 +85,7 @@ TEST_F(MemoEditorTest, PasteBeyondTheLimitIsRefusedWholeAndAnEmptyMemoIsStoredEm
     memo.update();
     open(QStringLiteral("612345678902"));
     EXPECT_EQ(editor->textview()->text(), QStringLiteral("放门口"));
-    EXPECT_EQ(editor->numLabel()->text(), QStringLiteral("10")) << "the counter starts at the limit";
+    EXPECT_EQ(editor->numLabel()->text(), QStringLiteral("7")) << "what the stored memo leaves";
     EXPECT_FALSE(editor->shouldChangeText(editor->textview(), 3, 0, QStringLiteral("一二三四五六七八")))
         << "a paste of eight onto three";
     EXPECT_EQ(editor->numLabel()->text(), QStringLiteral("0"));
@@ -93,6 +93,40 @@ TEST_F(MemoEditorTest, PasteBeyondTheLimitIsRefusedWholeAndAnEmptyMemoIsStoredEm
     editor->textview()->setText(QString());
     editor->completeButtonTouched();
     EXPECT_EQ(memoOf(QStringLiteral("612345678902")), QString()) << "kept as an empty memo";
+}
+
+// A stored memo opens with the counter at what it leaves of the ten, and the
+// counter follows the text from there; it used to read "10" whatever the memo held.
+TEST_F(MemoEditorTest, TheCounterOpensAtWhatTheStoredMemoLeaves)
+{
+    const struct
+    {
+        const char* number;
+        const char* memo; // none: no row for the number
+        const char* counter;
+        const char* afterOneDeleted;
+    } cases[] = {
+        {"612345678910", nullptr, "10", "10"},
+        {"612345678911", "", "10", "10"},
+        {"612345678912", "放门口给", "6", "7"},
+        {"612345678913", "门卫室代收快递123", "0", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        if (c.memo) {
+            TRVWaybillMemoPersistentData memo;
+            memo.setWaybillID(QString::fromLatin1(c.number));
+            memo.setMemo(QString::fromUtf8(c.memo));
+            memo.update();
+        }
+        open(QString::fromLatin1(c.number));
+        EXPECT_EQ(editor->textview()->text(), QString::fromUtf8(c.memo ? c.memo : ""));
+        EXPECT_EQ(editor->numLabel()->text(), QString::fromLatin1(c.counter));
+        ASSERT_TRUE(ui::user::tap(editor->textview()));
+        editor->textview()->setCursorPosition(int(editor->textview()->text().size()));
+        ui::user::pressKey(editor->textview(), Qt::Key_Backspace);
+        EXPECT_EQ(editor->numLabel()->text(), QString::fromLatin1(c.afterOneDeleted));
+    }
 }
 
 // --- The order detail

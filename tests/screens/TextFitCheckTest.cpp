@@ -13,6 +13,7 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
+#include "core/View.h"
 #include "text/TextField.h"
 
 #include <QFontMetricsF>
@@ -257,6 +258,85 @@ TEST_F(CaptionGapCheckTest, ACaptionKeepsFourPixelsFromWhatItNamesWhereTheyAreDr
         row->show();
         const QStringList found = captionsTooClose(window.get());
         EXPECT_EQ(found.size(), c.faults) << found.join(QLatin1Char('\n')).toStdString();
+        delete row;
+    }
+}
+
+// The overlap check on a small fixture of its own: faces and texts that meet
+// are reported once, as "upper is drawn over lower"; controls apart, a text
+// beside a button, a text inside its own button and a panel of its own that
+// covers what lies under it are not.
+TEST_F(CaptionGapCheckTest, ControlsDrawnOverEachOtherAreReportedOnce)
+{
+    const auto button = [](QWidget* parent, const char* name, const QString& title, const QRect& frame) {
+        auto* made = new ui::Button(ui::Button::Type::Custom, parent);
+        made->setObjectName(QLatin1String(name));
+        made->setTitle(title);
+        made->setFont(ui::Font::system(14));
+        made->setBorder(1, Qt::gray);
+        made->setGeometry(frame);
+        made->show();
+        return made;
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(QWidget*)> lay;
+        QStringList faults; // what the check names, upper first
+    } cases[] = {
+        {"two buttons side by side",
+         [&](QWidget* row) {
+             button(row, "left", QStringLiteral("取消"), QRect(10, 10, 100, 30));
+             button(row, "right", QStringLiteral("确定"), QRect(120, 10, 100, 30));
+         },
+         {}},
+        {"a button laid over half of another",
+         [&](QWidget* row) {
+             button(row, "cancelButton", QStringLiteral("取消"), QRect(10, 10, 100, 30));
+             button(row, "confirmButton", QStringLiteral("确定"), QRect(60, 10, 100, 30));
+         },
+         {QStringLiteral("confirmButton"), QStringLiteral("cancelButton")}},
+        {"a text drawn across a button's title",
+         [&](QWidget* row) {
+             button(row, "sendButton", QStringLiteral("发送验证码"), QRect(10, 10, 120, 30));
+             captionGapLabel(row, QStringLiteral("还剩59秒"), QRect(30, 15, 100, 20));
+         },
+         {QStringLiteral("还剩59秒"), QStringLiteral("sendButton")}},
+        {"a text beside a button, their frames touching",
+         [&](QWidget* row) {
+             button(row, "sendButton", QStringLiteral("发送"), QRect(120, 10, 80, 30));
+             captionGapLabel(row, QStringLiteral("验证码"), QRect(10, 15, 110, 20));
+         },
+         {}},
+        {"a panel of its own over a button, with a button on it",
+         [&](QWidget* row) {
+             button(row, "underButton", QStringLiteral("取消"), QRect(10, 10, 100, 30));
+             auto* sheet = new ui::View(row);
+             sheet->setBackgroundColor(Qt::white);
+             sheet->setGeometry(0, 0, row->width(), 60);
+             sheet->show();
+             button(sheet, "sheetButton", QStringLiteral("确定"), QRect(20, 10, 100, 30));
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* row = new QWidget(window.get());
+        row->setGeometry(0, 100, window->width(), 60);
+        c.lay(row);
+        row->show();
+        const QStringList found = controlsDrawnOver(window.get());
+        if (c.faults.isEmpty()) {
+            EXPECT_EQ(found, QStringList()) << found.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+            const QString upper = c.faults.at(0);
+            const QString lower = c.faults.at(1);
+            const qsizetype over = found.first().indexOf(QStringLiteral(" is drawn over "));
+            ASSERT_GT(over, 0) << found.first().toStdString();
+            EXPECT_TRUE(found.first().left(over).contains(upper)) << found.first().toStdString();
+            EXPECT_TRUE(found.first().mid(over).contains(lower)) << found.first().toStdString();
+        }
         delete row;
     }
 }

@@ -18,11 +18,23 @@ QString storedMember()
     return TRVPersistentManager::getInstance().m_userID().value_or(QString());
 }
 
+// Written and read on the main thread, where the stored member is changed.
+QString& lastLeftMember()
+{
+    static QString member;
+    return member;
+}
+
 } // namespace
 
 TRVMemberChange::Count TRVMemberChange::count()
 {
     return changes;
+}
+
+QString TRVMemberChange::lastLeft()
+{
+    return lastLeftMember();
 }
 
 TRVMemberChange::Scope::Scope() : m_before(storedMember()) {}
@@ -33,6 +45,7 @@ TRVMemberChange::Scope::~Scope()
         return;
     ++changes;
     if (!m_before.isEmpty()) {
+        lastLeftMember() = m_before;
         TRVAnswerTickets::memberLeft();
         // The device's search history keeps nothing of the member's book for the next one.
         TRVPersistentManager::getInstance().forgetMembersSearches();

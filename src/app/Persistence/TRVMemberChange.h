@@ -22,6 +22,10 @@ public:
     static Count count();
     // Whether the member changed since `seen` was the count.
     static bool since(Count seen) { return count() != seen; }
+    // The member number that left last in this process ("" while none has):
+    // whom what comes while nobody is stored was meant for. Kept in memory
+    // only, nothing of it is written down.
+    static QString lastLeft();
 
     // Held around a write of the stored member number: when the number is
     // another at the end of the scope, the change is counted and announced.

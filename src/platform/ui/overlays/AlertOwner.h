@@ -32,6 +32,12 @@ public:
     // screen's while it is shown, else the application's notice (told while
     // another screen covers the one that asked, as the phone tells it).
     static AlertOwner forAnswerOf(ViewController* screen);
+    // An answer told as `screen` leaves its stack (a saved change, then the
+    // pop): the screen the person is left on, the one below it, which keeps
+    // it until it is answered (an alert shown again with it passes to it as
+    // the pop uncovers it). A screen with nothing below it stays, and the
+    // answer is its own as `forAnswerOf` gives it.
+    static AlertOwner forAnswerAsItLeaves(ViewController* screen);
 
     ViewController* screen() const { return m_screen; }
     std::optional<ApplicationAlert> application() const { return m_application; }

@@ -1,5 +1,6 @@
 #include "overlays/AlertView.h"
 
+#include "controllers/NavigationController.h"
 #include "controllers/ViewController.h"
 #include "controls/Button.h"
 #include "core/Font.h"
@@ -52,6 +53,21 @@ AlertOwner AlertOwner::forAnswerOf(ViewController* screen)
     if (screen && screen->isViewLoaded() && screen->view()->isVisible())
         return screen;
     return ApplicationAlert::Notice;
+}
+
+AlertOwner AlertOwner::forAnswerAsItLeaves(ViewController* screen)
+{
+    NavigationController* stack = screen ? screen->navigationController() : nullptr;
+    // The member of the stack that holds the screen (the screen itself, or
+    // the container it is a child of).
+    ViewController* member = screen;
+    while (member && member->parentViewController() != stack)
+        member = member->parentViewController();
+    const QList<ViewController*> screens = stack ? stack->viewControllers() : QList<ViewController*>();
+    const qsizetype at = member ? screens.indexOf(member) : -1;
+    if (at > 0)
+        return screens.at(at - 1);
+    return forAnswerOf(screen);
 }
 
 void AlertView::show(const AlertOwner& owner)

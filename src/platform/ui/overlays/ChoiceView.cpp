@@ -82,12 +82,16 @@ void ChoiceView::showAsTheApplications(ApplicationAlert kind)
 {
     if (m_dismissed)
         return;
-    m_shown = true;
     Window* window = Window::keyWindow();
     if (!window) {
-        QWidget::show();
+        // A choice is never a window of its own: with no window to lay it
+        // in, nobody would see it go, and it would outlive whatever the
+        // application then shows. It is not shown, as one nobody owns.
+        qWarning() << "ui: no window to show the application's choice" << m_title << "in";
+        withdraw();
         return;
     }
+    m_shown = true;
     // The keyboard gives way to the choice, as on the phone.
     Keyboard::shared().resignWithin(window);
     window->addApplicationOverlay(this, kind);

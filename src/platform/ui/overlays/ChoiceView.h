@@ -74,7 +74,7 @@ protected:
     explicit ChoiceView(QWidget* parent = nullptr);
 
     // Shows it in the key window as the application's own, which no screen
-    // takes away (or on its own when there is no window yet).
+    // takes away; with no window yet it is withdrawn, not shown.
     void showAsTheApplications(ApplicationAlert kind);
     // Shows it raised by `owner`, with which it goes; not at all without one.
     void showFor(ViewController* owner);

@@ -82,16 +82,20 @@ struct CodeButtonPolicy
     Countdown countdown = Countdown::Seconds;
     // At rest the button is usable only while a number is typed; otherwise always.
     bool followsNumber = true;
+    // A refused or failed code request gives the button back at once; where
+    // it does not, the button waits out the 60 s from the press all the same.
+    bool failureEndsCountdown = true;
 
     // The title while `secondsLeft` seconds remain.
     QString title(int secondsLeft) const;
 
     // The mainland forms: "%d秒后重发", usable while a number is typed.
-    static CodeButtonPolicy mainland() { return {Countdown::Seconds, true}; }
-    // The Hong Kong, Macau and Taiwan registration: the bare number, usable at rest.
-    static CodeButtonPolicy bareNumber() { return {Countdown::BareNumber, false}; }
+    static CodeButtonPolicy mainland() { return {Countdown::Seconds, true, true}; }
+    // The Hong Kong, Macau and Taiwan registration: the bare number, usable at
+    // rest, and no code asked again within the minute even after a failure.
+    static CodeButtonPolicy bareNumber() { return {Countdown::BareNumber, false, false}; }
     // The regional password reset and phone forms: no countdown at all.
-    static CodeButtonPolicy noCountdown() { return {Countdown::None, false}; }
+    static CodeButtonPolicy noCountdown() { return {Countdown::None, false, true}; }
 };
 
 // The regions a mainland member's mobile number may belong to.

@@ -3,6 +3,10 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+
+#include "Scheduler.h"
+#include "controllers/NavigationController.h"
 
 #include "controllers/ViewController.h"
 #include "controls/Button.h"
@@ -15,6 +19,7 @@
 #include "text/TextField.h"
 
 #include <QPalette>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace TRVAccountFormViews {
@@ -206,14 +211,44 @@ void showNotice(const ui::AlertOwner& form, const QString& message)
     alert->show(answerOwner(form));
 }
 
+namespace {
+ui::AlertView* tellAnswer(const ui::AlertOwner& owner, const QString& title, const TRVOutputUIData* data)
+{
+    if (title.isEmpty())
+        return TRVMessageAlert::show(owner, messageOf(data));
+    auto* alert = new ui::AlertView(title, messageOf(data), TRVLocalizedString("确定"));
+    alert->show(owner);
+    return alert;
+}
+} // namespace
+
 void showAnswer(const ui::AlertOwner& form, const QString& title, const TRVOutputUIData* data)
 {
-    if (title.isEmpty()) {
-        TRVMessageAlert::show(answerOwner(form), messageOf(data));
+    tellAnswer(answerOwner(form), title, data);
+}
+
+// The answer is the form's while the form shows; as the form pops, it passes
+// to the screen below, which the pop uncovers, so that the pop does not take
+// it away unread.
+void leaveWithAnswer(ui::ViewController* form, const QString& title, const TRVOutputUIData* data)
+{
+    ui::NavigationController* stack = form ? form->navigationController() : nullptr;
+    if (!stack) {
+        showAnswer(form, title, data);
         return;
     }
-    auto* alert = new ui::AlertView(title, messageOf(data), TRVLocalizedString("确定"));
-    alert->show(answerOwner(form));
+    const ui::AlertOwner owner = answerOwner(form);
+    const QPointer<ui::AlertView> told = tellAnswer(owner, title, data);
+    const bool formsOwn = owner.screen() == form;
+    const QPointer<ui::NavigationController> kept(stack);
+    const QPointer<ui::ViewController> leaving(form);
+    platform::after(TRVPageUtility::DelayMs, [kept, leaving, told, formsOwn] {
+        if (!kept)
+            return;
+        if (told && told->isShown() && formsOwn && leaving)
+            told->show(ui::AlertOwner::forAnswerAsItLeaves(leaving));
+        kept->popViewController(true);
+    });
 }
 
 } // namespace TRVAccountFormViews

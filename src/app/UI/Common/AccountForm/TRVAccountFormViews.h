@@ -100,5 +100,10 @@ void showNotice(const ui::AlertOwner& form, const QString& message);
 // answer's text (`messageOf`), "确定". Without a title it is the plain
 // message alert, which never comes up empty.
 void showAnswer(const ui::AlertOwner& form, const QString& title, const TRVOutputUIData* data);
+// A saved change: the form tells the answer as `showAnswer` does and pops
+// 0.1 s later; as it pops, the alert passes to the screen the member is left
+// on (the one below the form), so that the pop does not take it away unread:
+// it stays until "确定".
+void leaveWithAnswer(ui::ViewController* form, const QString& title, const TRVOutputUIData* data);
 
 } // namespace TRVAccountFormViews

@@ -41,7 +41,7 @@ void TRVCaptchaButtonCountdown::requestFailed()
 bool TRVCaptchaButtonCountdown::codeAnswered(const TRVOutputUIData* answer)
 {
     const bool sent = TRVAccountFormViews::succeeded(answer);
-    if (!sent)
+    if (!sent && m_policy.failureEndsCountdown)
         requestFailed();
     return sent;
 }

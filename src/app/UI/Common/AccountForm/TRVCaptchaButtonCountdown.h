@@ -22,7 +22,8 @@ class TextField;
 // reads "发送验证码" again in a lighter blue and can be used (on the mainland
 // only while a number is typed). Without a countdown the button keeps its
 // title and stays usable. A failed request ends the countdown at once, as
-// the form going does: no code is on its way, so the member may ask again.
+// the form going does: no code is on its way, so the member may ask again;
+// unless the policy keeps the minute after every press, failed or not.
 class TRVCaptchaButtonCountdown
 {
 public:
@@ -47,7 +48,7 @@ public:
     void requestFailed();
     // The answer to the code request, on every form with a code button: a
     // code sent lets the countdown run, a refusal or a failure ends it at
-    // once. Answers whether the code was sent.
+    // once where the policy says so. Answers whether the code was sent.
     bool codeAnswered(const TRVOutputUIData* answer);
     bool isRunning() const { return m_timer.isActive(); }
     // Paints the button at rest: usable (code blue) unless it counts down or,

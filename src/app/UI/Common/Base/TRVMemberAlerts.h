@@ -12,6 +12,9 @@ class AlertView;
 // so that the next person at the phone neither reads nor answers them.
 namespace TRVMemberAlerts {
 
+// Shows it while a member is logged in. One that comes while nobody is is
+// meant for the member who left: it is held out of sight, shown when that
+// member logs in again and dropped when another member does.
 void show(ui::AlertView* alert);
 // The owner to show such an alert with (ApplicationAlert::Personal), once the
 // member is watched.

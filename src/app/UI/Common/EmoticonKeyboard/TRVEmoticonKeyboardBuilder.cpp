@@ -116,7 +116,8 @@ void TRVEmoticonKeyboardBuilder::sharedEmotionsKeyboardKeyItemGroup(const ui::Em
     if (keyboard->keyItemGroups().isEmpty() || &group != &keyboard->keyItemGroups().first())
         return;
     popup->raise();
-    if (!to || to->keyItem().textToInput == ui::EmoticonKeyboardView::DeleteKeyText) {
+    // The delete key is a key of the page like any other: it rises too.
+    if (!to) {
         popup->hide();
         return;
     }

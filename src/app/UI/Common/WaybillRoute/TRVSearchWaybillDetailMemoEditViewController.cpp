@@ -42,8 +42,11 @@ void TRVSearchWaybillDetailMemoEditViewController::viewDidLoad()
         if (self)
             self->completeButtonTouched();
     });
-    m_textview->setText(TRVWaybillMemoPersistentData::waybillMemoByWaybillID(m_waybillID).value_or(QString()));
-    m_numLabel->setText(QString::number(MemoLimit));
+    const QString stored = TRVWaybillMemoPersistentData::waybillMemoByWaybillID(m_waybillID).value_or(QString());
+    m_textview->setText(stored);
+    // What is left for the memo as it stands, not the whole limit: a stored
+    // memo already uses some of it.
+    m_numLabel->setText(QString::number(qMax<qsizetype>(0, MemoLimit - stored.size())));
 }
 
 void TRVSearchWaybillDetailMemoEditViewController::viewWillAppear(bool animated)

@@ -5,7 +5,6 @@
 #include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
-#include "UI/Common/Base/TRVPageUtility.h"
 
 #include "text/Keyboard.h"
 
@@ -66,11 +65,11 @@ bool TRVUserInfoViewController_HMT::answerBinding(const TRVOutputUIData* data, c
 {
     if (!takeAnswer(data))
         return false;
-    const bool ok = TRVAccountFormViews::succeeded(data);
-    if (ok) {
+    if (TRVAccountFormViews::succeeded(data)) {
         onSuccess();
-        TRVPageUtility::popViewController(navigationController(), true);
+        TRVAccountFormViews::leaveWithAnswer(this, successTitle, data);
+        return true;
     }
-    TRVAccountFormViews::showAnswer(this, ok ? successTitle : failureTitle, data);
+    TRVAccountFormViews::showAnswer(this, failureTitle, data);
     return true;
 }

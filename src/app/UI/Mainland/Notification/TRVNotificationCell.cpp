@@ -15,6 +15,7 @@
 namespace {
 
 const QColor kReadGrey(190, 190, 190);
+constexpr char kNewRowIcon[] = "notification_unread";
 constexpr int kTitleLeft = 38;
 constexpr int kTitleTop = 5;
 constexpr int kTitleLineHeight = 20;
@@ -50,10 +51,10 @@ TRVNotificationCell::TRVNotificationCell()
     : ui::TableViewCell(Style::Default, reuseIdentifier())
 {
     QWidget* content = contentView();
-    m_imageView = new ui::ImageView(ui::Image::named(QStringLiteral("notification_unread")), content);
+    m_imageView = new ui::ImageView(content);
     m_imageView->setObjectName(QStringLiteral("imageView"));
     m_imageView->setGeometry(15, 7, 16, 16);
-    m_iconName = QStringLiteral("notification_unread");
+    showIcon(QString::fromLatin1(kNewRowIcon));
     m_titleLabel = new ui::Label(content);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setFont(titleFont());
@@ -86,10 +87,19 @@ void TRVNotificationCell::updateWithData(const TRVMessageItemOutputUIData& messa
     m_descriptionLabel->setText(message.content().value_or(QString()));
     m_descriptionLabel->setTextColor(Qt::black);
     m_timeLabel->setText(TRVMessageRules::timeText(message.createTime().value_or(QString())));
-    // A message without a read mark keeps the look the reused row had.
+    // A message without a read mark looks as a new row does: a reused row
+    // would otherwise keep the icon of the message it showed before.
     const QString isRead = message.isRead().value_or(QString());
     if (!isRead.isEmpty())
         setRead(isRead.toInt() != 0);
+    else
+        showIcon(QString::fromLatin1(kNewRowIcon));
+}
+
+void TRVNotificationCell::showIcon(const QString& name)
+{
+    m_iconName = name;
+    m_imageView->setImage(ui::Image::named(name));
 }
 
 void TRVNotificationCell::setRead(bool read)
@@ -99,8 +109,7 @@ void TRVNotificationCell::setRead(bool read)
     m_descriptionLabel->setTextColor(color);
     m_descriptionLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QString type = m_data ? m_data->messageType().value_or(QString()) : QString();
-    m_iconName = TRVMessageRules::iconName(type, m_data ? m_countryCode : -1, read);
-    m_imageView->setImage(ui::Image::named(m_iconName));
+    showIcon(TRVMessageRules::iconName(type, m_data ? m_countryCode : -1, read));
 }
 
 void TRVNotificationCell::setContentHeight(int height)

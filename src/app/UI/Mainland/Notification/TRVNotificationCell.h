@@ -43,6 +43,8 @@ protected:
     void layoutSubviews() override;
 
 private:
+    void showIcon(const QString& name);
+
     std::optional<TRVMessageItemOutputUIData> m_data;
     int m_countryCode = 0;
     int m_contentHeight = 0;

@@ -4,7 +4,6 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
-#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVColors.h"
 
 #include "controls/Label.h"
@@ -53,11 +52,11 @@ void TRVUserChangeNameViewController::TRVDataController_UpdateNickNameDidFinishe
 {
     if (!takeAnswer(data))
         return;
-    const bool ok = succeeded(data);
-    if (ok) {
+    if (succeeded(data)) {
         if (m_delegate)
             m_delegate->userChangeNameSuccess(m_txfName->text());
-        TRVPageUtility::popViewController(navigationController(), true);
+        leaveWithAnswer(this, TRVLocalizedString("修改昵称成功"), data);
+        return;
     }
-    showAnswer(this, ok ? TRVLocalizedString("修改昵称成功") : TRVLocalizedString("修改昵称失败"), data);
+    showAnswer(this, TRVLocalizedString("修改昵称失败"), data);
 }

@@ -5,7 +5,6 @@
 #include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
-#include "UI/Common/Base/TRVPageUtility.h"
 
 #include "controls/Button.h"
 #include "core/View.h"
@@ -74,10 +73,11 @@ void TRVUserChangePWViewController::TRVDataController_UpdatePasswordDidFinished(
 {
     if (!takeAnswer(data))
         return;
-    const bool ok = succeeded(data);
-    if (ok)
-        TRVPageUtility::popViewController(navigationController(), true);
-    showAnswer(this, ok ? TRVLocalizedString("修改密码成功") : TRVLocalizedString("修改密码失败"), data);
+    if (succeeded(data)) {
+        leaveWithAnswer(this, TRVLocalizedString("修改密码成功"), data);
+        return;
+    }
+    showAnswer(this, TRVLocalizedString("修改密码失败"), data);
 }
 
 bool TRVUserChangePWViewController::shouldReturn(ui::TextField* field)

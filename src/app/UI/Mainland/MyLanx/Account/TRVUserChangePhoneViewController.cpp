@@ -7,7 +7,6 @@
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/AccountForm/TRVMobileRegionPicker.h"
-#include "UI/Common/Base/TRVPageUtility.h"
 
 #include "controls/Button.h"
 #include "core/Font.h"
@@ -103,11 +102,11 @@ void TRVUserChangePhoneViewController::TRVDataController_BindPhoneDidFinished(co
 {
     if (!takeAnswer(data))
         return;
-    const bool ok = succeeded(data);
-    if (ok) {
+    if (succeeded(data)) {
         if (m_delegate)
             m_delegate->userChangePhoneDidSuccess(m_txfBindPhone->text());
-        TRVPageUtility::popViewController(navigationController(), true);
+        leaveWithAnswer(this, TRVLocalizedString("修改绑手机号码成功"), data);
+        return;
     }
-    showAnswer(this, ok ? TRVLocalizedString("修改绑手机号码成功") : TRVLocalizedString("修改绑手机号码失败"), data);
+    showAnswer(this, TRVLocalizedString("修改绑手机号码失败"), data);
 }

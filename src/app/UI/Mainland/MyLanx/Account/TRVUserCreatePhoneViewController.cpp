@@ -5,7 +5,6 @@
 #include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/AccountForm/TRVMobileRegionPicker.h"
-#include "UI/Common/Base/TRVPageUtility.h"
 
 #include "controls/Button.h"
 #include "core/Font.h"
@@ -78,11 +77,11 @@ void TRVUserCreatePhoneViewController::TRVDataController_BindPhoneDidFinished(co
 {
     if (!takeAnswer(data))
         return;
-    const bool ok = succeeded(data);
-    if (ok) {
+    if (succeeded(data)) {
         if (m_delegate)
             m_delegate->userCreatePhoneDidSuccess(m_txfPhone->text());
-        TRVPageUtility::popViewController(navigationController(), true);
+        leaveWithAnswer(this, TRVLocalizedString("获取绑定成功"), data);
+        return;
     }
-    showAnswer(this, ok ? TRVLocalizedString("获取绑定成功") : TRVLocalizedString("获取绑定失败"), data);
+    showAnswer(this, TRVLocalizedString("获取绑定失败"), data);
 }

@@ -37,17 +37,6 @@ ui::TableViewCell* plainCell(int width)
     return TRVQueryToolScaffold::plainCell(width, 44);
 }
 
-// How much wider than `least` a caption of 14 points must be to show all of
-// `texts` whole, a little clear of what follows it (an English caption is
-// longer than the Chinese it stands for).
-int extraFor(int least, const QStringList& texts)
-{
-    qreal widest = 0;
-    for (const QString& text : texts)
-        widest = qMax(widest, ui::textAdvance(text, ui::Font::system(14)));
-    return qMax(0, qCeil(widest) + 8 - least);
-}
-
 // How far right of where it stands in Chinese (at 75, the caption at 20) a
 // place row's field must go so that it keeps clear of the longest caption's
 // text as far as the Chinese caption's: "Destination" ran into its hint.
@@ -170,19 +159,23 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
         m_destinationTF->setObjectName(QStringLiteral("destinationTF"));
         break;
     case 2: {
-        // In line with the captions above, a little wider for its longer text;
-        // the hint stands where the weight will, until one is chosen.
-        const int extra = extraFor(70, {TRVLocalizedString("重量(kg)")});
-        caption->setGeometry(20, 11, 70 + extra, 21);
-        caption->setText(TRVLocalizedString("重量(kg)"));
-        ui::Label* hint = label(TRVLocalizedString("点击选择快件重量"), QRect(95 + extra, 11, 180 - extra, 21), 14,
-                                content, kLightGreyText);
+        // The weight caption sits a little left of the others; the hint keeps
+        // its place to the right and the weight stands between them. A caption
+        // longer than the Chinese one (English) pushes the weight along rather
+        // than running into it.
+        const QString captionText = TRVLocalizedString("重量(kg)");
+        const int captionEnd = 10 + qCeil(ui::textAdvance(captionText, ui::Font::system(14)));
+        caption->setGeometry(10, 11, qMax(80, captionEnd - 10), 21);
+        caption->setText(captionText);
+        const int shift = qMax(0, captionEnd + 8 - 75);
+        const QString hintText = TRVLocalizedString("点击选择快件重量");
+        ui::Label* hint = label(hintText, QRect(150, 11, 150, 21), 14, content, kLightGreyText);
+        // The English hint is wider than its room at 14: it takes a smaller size.
+        hint->setFont(ui::Font::systemFitting(14, hintText, 150));
         hint->setObjectName(QStringLiteral("weightHintLbl"));
-        hint->setVisible(m_form.weightNumber.isEmpty());
         m_numberLbl = label(QStringLiteral("%1 %2").arg(m_form.weightNumber, m_form.weightUnit),
-                            QRect(95 + extra, 7, 180 - extra, 30), 14, content);
+                            QRect(75 + shift, 7, 80, 30), 14, content);
         m_numberLbl->setObjectName(QStringLiteral("numberLbl"));
-        m_numberLbl->setVisible(!m_form.weightNumber.isEmpty());
         break;
     }
     default: {

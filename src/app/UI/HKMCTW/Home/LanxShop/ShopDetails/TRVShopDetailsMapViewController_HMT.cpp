@@ -9,12 +9,6 @@
 #include "map/MapAnnotationView.h"
 #include "map/MapView.h"
 
-TRVShopDetailsMapViewController_HMT::~TRVShopDetailsMapViewController_HMT()
-{
-    if (m_mapView)
-        m_mapView->setShowsUserLocation(false);
-}
-
 void TRVShopDetailsMapViewController_HMT::viewDidLoad()
 {
     TRVShopViewController_HMT::viewDidLoad();
@@ -36,11 +30,10 @@ void TRVShopDetailsMapViewController_HMT::viewDidLoad()
     settings.compassButton = true;
     settings.myLocationButton = true;
     m_mapView->setSettings(settings);
-    // The my-location button goes to the member's position: without it the
-    // button shown would do nothing. The camera stays on the point until asked.
-    m_mapView->setShowsUserLocation(true);
-    const ui::MapAnnotationPtr marker =
-        ui::makeAnnotation(point, m_storeDetail ? m_storeDetail->storeName().value_or(QString()) : QString());
+    // The map only shows where the point is: the member's own position is
+    // neither shown nor followed, and the marker is a plain pin without a
+    // callout.
+    const ui::MapAnnotationPtr marker = ui::makeAnnotation(point);
     m_mapView->addAnnotation(marker);
     m_mapView->viewForAnnotation(marker)->setImage(ui::Image::named(QStringLiteral("lanxshop_annotation_selected")));
     m_mapView->show();

@@ -13,14 +13,13 @@ namespace ui {
 class MapView;
 }
 
-// One service point on the map, under the title "地图": a marker on the point
-// at zoom 15, the member's position, the compass and my-location buttons.
+// One service point on the map, under the title "地图": a plain marker on the
+// point at zoom 15, the compass and my-location buttons.
 class TRVShopDetailsMapViewController_HMT : public TRVShopViewController_HMT
 {
     Q_OBJECT
 public:
     using TRVShopViewController_HMT::TRVShopViewController_HMT;
-    ~TRVShopDetailsMapViewController_HMT() override;
 
     void setStoreDetail(const std::optional<TRVShopDetailOutputUIData>& detail) { m_storeDetail = detail; }
     const std::optional<TRVShopDetailOutputUIData>& storeDetail() const { return m_storeDetail; }
