@@ -1,6 +1,7 @@
 // A service point's detail against the stand-in server: what it shows, the
 // like and follow, the self-pickup choice it makes for a waybill.
 #include "ShopScreensTestSupport.h"
+#include "location/ServerDatum.h"
 #include "AddressPickerTestSupport.h"
 #include "ShopTestSupport.h"
 #include "LongestValues.h"
@@ -126,7 +127,11 @@ TEST_F(MemberShopScreensTest, TheSelfPickupChoiceRedirectsTheWaybillToAPoint)
 // rest from the name's line where the figure needs it.
 TEST_F(MemberShopScreensTest, APointOnTheFarSideOfTheWorldShowsItsWholeDistance)
 {
-    const platform::GeoCoordinate there = longest_values::farthestFrom(kZhangjiangOnTheMap);
+    // The stand-in measures on the ground: the point's map position turned back to where it
+    // stands, and the caller's far-side position, which no mainland shift moves. Half the
+    // Earth's circumference lies between the point where it stands and that point's antipode.
+    const platform::GeoCoordinate there = longest_values::farthestFrom(
+        platform::wgs84FromServer(kZhangjiangOnTheMap, platform::ServerSide::Mainland));
     TRVUserLocationInfo here;
     here.setLatitude(there.latitude);
     here.setLongitude(there.longitude);
@@ -143,7 +148,7 @@ TEST_F(MemberShopScreensTest, APointOnTheFarSideOfTheWorldShowsItsWholeDistance)
          [this]() -> TRVShopCellBase* {
              return qobject_cast<TRVShopCellBase*>(openSelfPickupChoice()->tableView()->cellForRow({0, 0}));
          },
-         "20015087m"},
+         "20015114m"},
         {"the followed points",
          [this]() -> TRVShopCellBase* {
              auto* followed = new TRVMyServicePointViewController;

@@ -457,6 +457,9 @@ TEST_F(StartupTest, ThePushServiceLoginRegistersTheDeviceAndItsMessagesReachTheR
     ui::user::settle();
     EXPECT_EQ(takeRequests(), QStringList{"registDevice reg-42"});
 
+    // A member holds the phone: a push that comes while nobody is logged in waits
+    // for its member instead (PushRoutingTest).
+    store().setM_userID(QStringLiteral("M1001"));
     kits.push.deliverMessage(
         {{QStringLiteral("type"), QStringLiteral("130")},
          {QStringLiteral("title"), QStringLiteral("消息")},
