@@ -174,6 +174,16 @@ protected:
             return ui::user::choicesOnScreen().size() == 2;
         }));
     }
+    // The same, from the member tab's login of a new launch; `tab` is that tab.
+    void logInFromTheMemberTabToThePrompts(TRVMyLanxViewController_HMT*& tab)
+    {
+        ASSERT_NO_FATAL_FAILURE(launch(2));
+        tab = openMemberTab<TRVMyLanxViewController_HMT>();
+        ASSERT_NE(tab, nullptr);
+        auto* login = openLogin<TRVLoginViewController_HMT>(tab);
+        ASSERT_NE(login, nullptr);
+        ASSERT_NO_FATAL_FAILURE(logInToThePrompts(login));
+    }
     bool awaitIdle()
     {
         return testing_support::waitUntil([this] {
@@ -308,12 +318,8 @@ TEST_F(RegionalAccountEndToEndTest, APromptAfterALoginFromTheHomeOpensItsScreenI
 // behalf.
 TEST_F(RegionalAccountEndToEndTest, TheLoginPromptsGoWithTheMemberWhoseLoginEnds)
 {
-    ASSERT_NO_FATAL_FAILURE(launch(2));
-    auto* tab = openMemberTab<TRVMyLanxViewController_HMT>();
-    ASSERT_NE(tab, nullptr);
-    auto* login = openLogin<TRVLoginViewController_HMT>(tab);
-    ASSERT_NE(login, nullptr);
-    ASSERT_NO_FATAL_FAILURE(logInToThePrompts(login));
+    TRVMyLanxViewController_HMT* tab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(logInFromTheMemberTabToThePrompts(tab));
     QStringList prompts;
     for (const ui::ChoiceView* prompt : ui::user::choicesOnScreen())
         prompts << prompt->message();
@@ -330,12 +336,8 @@ TEST_F(RegionalAccountEndToEndTest, TheLoginPromptsGoWithTheMemberWhoseLoginEnds
 // The sample Hong Kong member: no validated mobile and a weak password.
 TEST_F(RegionalAccountEndToEndTest, AHongKongMemberIsAskedToBindAPhoneAndToStrengthenThePassword)
 {
-    ASSERT_NO_FATAL_FAILURE(launch(2));
-    auto* tab = openMemberTab<TRVMyLanxViewController_HMT>();
-    ASSERT_NE(tab, nullptr);
-    auto* login = openLogin<TRVLoginViewController_HMT>(tab);
-    ASSERT_NE(login, nullptr);
-    ASSERT_NO_FATAL_FAILURE(logInToThePrompts(login));
+    TRVMyLanxViewController_HMT* tab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(logInFromTheMemberTabToThePrompts(tab));
     snap("hk-login-prompts");
     EXPECT_EQ(takeAlert(TRVLocalizedString("取消")), QStringLiteral("|您的密碼過於簡單，建議修改密碼"));
     EXPECT_EQ(takeAlert(),
