@@ -32,6 +32,11 @@ TRVMemberChange::Count TRVMemberChange::count()
     return changes;
 }
 
+QString TRVMemberChange::stored()
+{
+    return storedMember();
+}
+
 QString TRVMemberChange::lastLeft()
 {
     return lastLeftMember();

@@ -20,6 +20,8 @@ public:
 
     // Changes so far in this process.
     static Count count();
+    // The member number stored now ("" for nobody).
+    static QString stored();
     // Whether the member changed since `seen` was the count.
     static bool since(Count seen) { return count() != seen; }
     // The member number that left last in this process ("" while none has):

@@ -2,7 +2,6 @@
 
 #include "Common/TRVNotificationNames.h"
 #include "Persistence/TRVMemberChange.h"
-#include "Persistence/TRVPersistentManager.h"
 
 #include "NotificationCenter.h"
 #include "controllers/Window.h"
@@ -14,11 +13,6 @@
 #include <utility>
 
 namespace {
-
-QString storedMember()
-{
-    return TRVPersistentManager::getInstance().m_userID().value_or(QString());
-}
 
 // An alert that came while nobody was logged in, with the member it was meant
 // for (the one who left; "" when none left in this process).
@@ -38,7 +32,7 @@ QList<HeldAlert>& heldAlerts()
 // now, anyone else never does.
 void releaseHeldAlerts()
 {
-    const QString member = storedMember();
+    const QString member = TRVMemberChange::stored();
     if (member.isEmpty())
         return;
     const QList<HeldAlert> held = std::exchange(heldAlerts(), {});
@@ -81,7 +75,7 @@ ui::AlertOwner owner()
 void show(ui::AlertView* alert)
 {
     const ui::AlertOwner personal = owner();
-    if (!storedMember().isEmpty()) {
+    if (!TRVMemberChange::stored().isEmpty()) {
         alert->show(personal);
         return;
     }
