@@ -19,7 +19,7 @@
 #     // unity-build: alone
 # and is compiled by itself. -DTRV_UNITY_BUILD=OFF builds every source alone.
 option(TRV_UNITY_BUILD "Compile each folder's sources in batches (unity build)" ON)
-set(TRV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+set(TRV_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 
 # trv_unity_batches(target SOURCES ...)   called in the folder that defines the target
 # The batches are formed when that folder's CMakeLists.txt has been read, so that a

@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString kQueryJson = waybillQueryJson();
-
 QJsonDocument jsonOf(const rawhttp::Reply& reply) { return QJsonDocument::fromJson(reply.body); }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The member families of the stand-in server: every method answers, members,
 // SMS codes, address books and orders behave as the company's server does.
+#include "TestSupport.h"
 #include "ServerTestSupport.h"
 #include "handlers/MethodTable.h"
 #include "server/ServerOptions.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString kMember = QStringLiteral("100000001"); // the sample member
+using testing_support::kSampleMember;
 
 class MemberHandlersTest : public ServerTest
 {
@@ -117,7 +118,7 @@ TEST_F(MemberHandlersTest, EveryMethodOfTheMemberFamiliesAnswersAWellFormedEnvel
     for (const char* method : kMemberFamilyMethods) {
         SCOPED_TRACE(method);
         EXPECT_TRUE(known.contains(QLatin1String(method)));
-        const QJsonObject envelope = ask(QLatin1String(method), {{QStringLiteral("memNo"), kMember}});
+        const QJsonObject envelope = ask(QLatin1String(method), {{QStringLiteral("memNo"), kSampleMember}});
         for (const char* key : {"status", "errCode", "message", "result"})
             EXPECT_TRUE(envelope.contains(QLatin1String(key))) << key;
         const QString status = envelope.value(QStringLiteral("status")).toString();
@@ -145,7 +146,7 @@ TEST_F(MemberHandlersTest, AMemberNumberTheServerDoesNotKnowIsALoginNoLongerVali
         {"coupon.couponList", QStringLiteral("999"), "001"},
         {"message.query", QStringLiteral("999"), "001"},
         {"qubix.userAddress", QStringLiteral("1' OR '1'='1"), "001"},
-        {"user.getMyInfo", kMember, ""},
+        {"user.getMyInfo", kSampleMember, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.memberNo.toStdString());
@@ -160,9 +161,9 @@ TEST_F(MemberHandlersTest, AMemberNumberTheServerDoesNotKnowIsALoginNoLongerVali
 TEST_F(MemberHandlersTest, AnExpiredLoginFaultRefusesItsMethodBeforeItRuns)
 {
     const QString rename = QStringLiteral("user.modifyNickName");
-    const QVariantMap renamed{{QStringLiteral("memNo"), kMember}, {QStringLiteral("nickName"), QStringLiteral("改过的名字")}};
+    const QVariantMap renamed{{QStringLiteral("memNo"), kSampleMember}, {QStringLiteral("nickName"), QStringLiteral("改过的名字")}};
     const auto nameNow = [this] {
-        return okResult(QStringLiteral("user.getMyInfo"), {{QStringLiteral("memNo"), kMember}})
+        return okResult(QStringLiteral("user.getMyInfo"), {{QStringLiteral("memNo"), kSampleMember}})
             .value(QStringLiteral("name"))
             .toString();
     };
@@ -214,7 +215,7 @@ TEST_F(MemberHandlersTest, AnSmsCodeCountsOnlyForTheNumberAndPurposeItWasSentFor
 TEST_F(MemberHandlersTest, EachBookHasOneDefaultAndAMemberReachesOnlyOwnEntries)
 {
     const auto add = [&](const char* book, const char* name, const char* isDefault) {
-        return okResult(QStringLiteral("qubix.userAddress"), {{"memNo", kMember},
+        return okResult(QStringLiteral("qubix.userAddress"), {{"memNo", kSampleMember},
                                                               {"addressType", book},
                                                               {"fullname", name},
                                                               {"mobile", "13900139000"},
@@ -226,7 +227,7 @@ TEST_F(MemberHandlersTest, EachBookHasOneDefaultAndAMemberReachesOnlyOwnEntries)
     const QString second = add("S", "乙", "1");
     const QJsonArray senders =
         okResult(QStringLiteral("qubix.addressPage"),
-                 {{"memNo", kMember}, {"addressType", "S"}, {"currentPage", "1"}, {"pageSize", "10"}})
+                 {{"memNo", kSampleMember}, {"addressType", "S"}, {"currentPage", "1"}, {"pageSize", "10"}})
             .value(QStringLiteral("result"))
             .toArray();
     int defaults = 0;
@@ -238,7 +239,7 @@ TEST_F(MemberHandlersTest, EachBookHasOneDefaultAndAMemberReachesOnlyOwnEntries)
         << "the default comes first";
     const QJsonArray receivers =
         okResult(QStringLiteral("qubix.addressPage"),
-                 {{"memNo", kMember}, {"addressType", "R"}, {"currentPage", "1"}, {"pageSize", "10"}})
+                 {{"memNo", kSampleMember}, {"addressType", "R"}, {"currentPage", "1"}, {"pageSize", "10"}})
             .value(QStringLiteral("result"))
             .toArray();
     ASSERT_EQ(receivers.size(), 1); // the sample one, untouched
@@ -254,7 +255,7 @@ TEST_F(MemberHandlersTest, EachBookHasOneDefaultAndAMemberReachesOnlyOwnEntries)
     EXPECT_EQ(errCode(QStringLiteral("qubix.userAddress"),
                       {{"memNo", other}, {"userAddressId", second}, {"addressType", "S"}, {"mobile", "1"}}),
               "002");
-    EXPECT_EQ(errCode(QStringLiteral("qubix.deleteAddress"), {{"memNo", kMember}, {"userAddressId", second}}),
+    EXPECT_EQ(errCode(QStringLiteral("qubix.deleteAddress"), {{"memNo", kSampleMember}, {"userAddressId", second}}),
               "");
 }
 
@@ -264,7 +265,7 @@ TEST_F(MemberHandlersTest, ACancelledOrderMovesToTheFinishedList)
         QStringList numbers;
         const QJsonArray results =
             okResult(QStringLiteral("order.getOrders"),
-                     {{"memNo", kMember}, {"status", finished}, {"pageNo", "1"}, {"pageSize", "10"}})
+                     {{"memNo", kSampleMember}, {"status", finished}, {"pageNo", "1"}, {"pageSize", "10"}})
                 .value(QStringLiteral("results"))
                 .toArray();
         for (const QJsonValue& order : results)
@@ -275,17 +276,17 @@ TEST_F(MemberHandlersTest, ACancelledOrderMovesToTheFinishedList)
     EXPECT_TRUE(listed("0").contains(order));
     EXPECT_EQ(listed("1"), QStringList{QStringLiteral("900000000009")}) << "the seeded cancelled order";
     okResult(QStringLiteral("order.changeOrder"),
-             {{"memNo", kMember}, {"orderNo", "900000000001"}, {"operationType", "3"}});
+             {{"memNo", kSampleMember}, {"orderNo", "900000000001"}, {"operationType", "3"}});
     EXPECT_FALSE(listed("0").contains(order));
     EXPECT_TRUE(listed("1").contains(order));
     EXPECT_EQ(
-        okResult(QStringLiteral("order.getOrderDetails"), {{"memNo", kMember}, {"orderNo", "900000000001"}})
+        okResult(QStringLiteral("order.getOrderDetails"), {{"memNo", kSampleMember}, {"orderNo", "900000000001"}})
             .value(QStringLiteral("orderStatus"))
             .toString()
             .toStdString(),
         "7");
     okResult(QStringLiteral("order.deleteOrders"),
-             {{"memNo", kMember}, {"ids", QStringList{"900000000001"}}});
+             {{"memNo", kSampleMember}, {"ids", QStringList{"900000000001"}}});
     EXPECT_FALSE(listed("1").contains(order));
 }
 
@@ -308,7 +309,7 @@ TEST_F(MemberHandlersTest, AChangedOrDeletedOrderIsToldInTheCallersScript)
     for (int i = 0; i < 3; ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.region.toStdString());
-        const QVariantMap order{{"memNo", kMember}, {"orderNo", orders[i]}};
+        const QVariantMap order{{"memNo", kSampleMember}, {"orderNo", orders[i]}};
         const auto said = [&](const char* method, QVariantMap params) {
             const QJsonObject envelope = ask(QString::fromLatin1(method), params, c.region);
             EXPECT_EQ(envelope.value(QStringLiteral("status")).toString(), QStringLiteral("1"));
@@ -320,7 +321,7 @@ TEST_F(MemberHandlersTest, AChangedOrDeletedOrderIsToldInTheCallersScript)
         QVariantMap cancel = order;
         cancel.insert("operationType", "3");
         EXPECT_EQ(said("order.changeOrder", cancel), QString::fromUtf8(c.cancelled));
-        EXPECT_EQ(said("order.deleteOrders", {{"memNo", kMember}, {"ids", QStringList{orders[i]}}}),
+        EXPECT_EQ(said("order.deleteOrders", {{"memNo", kSampleMember}, {"ids", QStringList{orders[i]}}}),
                   QString::fromUtf8(c.deleted));
     }
 }
@@ -376,7 +377,7 @@ TEST_F(MemberHandlersTest, ASenderMobileWithFiveOrdersTodayNeedsItsSmsCode)
     const auto order = [&](const char* tel, const char* code) {
         const QString method = code[0] ? QStringLiteral("order.vaildateCodeOrder") : QStringLiteral("order.callNewOrder");
         return ask(method,
-                   {{"memNo", kMember},
+                   {{"memNo", kSampleMember},
                     {"orderValiCode", code},
                     {"sendInfo", QVariantMap{{"contactName", "王五"}, {"contactTel", tel}}}})
             .value(QStringLiteral("status"))
@@ -391,7 +392,7 @@ TEST_F(MemberHandlersTest, ASenderMobileWithFiveOrdersTodayNeedsItsSmsCode)
     EXPECT_EQ(order("13800138000", ""), "1") << "the member's own mobile is never checked";
     EXPECT_EQ(order("13700137000", "123456"), "0") << "no code was sent yet";
     okResult(QStringLiteral("order.sendOrderCode"),
-             {{"memNo", kMember}, {"sendUserMobile", "13700137000"}, {"sendType", "07"}});
+             {{"memNo", kSampleMember}, {"sendUserMobile", "13700137000"}, {"sendType", "07"}});
     EXPECT_EQ(order("13700137000", "123456"), "1") << "with the code it goes through";
 }
 
@@ -413,7 +414,7 @@ TEST_F(MemberHandlersTest, APlacedOrdersMessageNamesItsNumber)
         SCOPED_TRACE(c.orderType);
         const QJsonObject placed = okResult(
             QStringLiteral("order.callNewOrder"),
-            {{"memNo", kMember},
+            {{"memNo", kSampleMember},
              {"orderType", c.orderType},
              {"sendInfo", QVariantMap{{"contactName", "张三"}, {"contactTel", "13800138000"}}}});
         const QString number = placed.value(QStringLiteral("orderNo")).toString();
@@ -441,7 +442,7 @@ TEST_F(MemberHandlersTest, MonthlyCardsAreKeptPerMemberWithOneDefault)
         return shown;
     };
     const auto idOf = [&](int row) {
-        return okResult(QStringLiteral("qubix.monthlyCardList"), {{"memNo", kMember}})
+        return okResult(QStringLiteral("qubix.monthlyCardList"), {{"memNo", kSampleMember}})
             .value(QStringLiteral("results"))
             .toArray()
             .at(row)
@@ -449,21 +450,21 @@ TEST_F(MemberHandlersTest, MonthlyCardsAreKeptPerMemberWithOneDefault)
             .value(QStringLiteral("id"))
             .toString();
     };
-    EXPECT_EQ(cards(kMember), QStringList{QStringLiteral("7550000001|公司月结|1")}) << "the seeded card";
+    EXPECT_EQ(cards(kSampleMember), QStringList{QStringLiteral("7550000001|公司月结|1")}) << "the seeded card";
     const QString sample = idOf(0);
 
     okResult(QStringLiteral("qubix.addMonthlyCard"),
-             {{"memNo", kMember}, {"cardNumber", "7551112222"}, {"id", ""}, {"note", "仓库"}, {"isDefault", "0"}});
+             {{"memNo", kSampleMember}, {"cardNumber", "7551112222"}, {"id", ""}, {"note", "仓库"}, {"isDefault", "0"}});
     okResult(QStringLiteral("qubix.addMonthlyCard"),
-             {{"memNo", kMember}, {"cardNumber", "7553334444"}, {"id", ""}, {"note", ""}, {"isDefault", "1"}});
-    EXPECT_EQ(cards(kMember), (QStringList{QStringLiteral("7550000001|公司月结|0"), QStringLiteral("7551112222|仓库|0"),
+             {{"memNo", kSampleMember}, {"cardNumber", "7553334444"}, {"id", ""}, {"note", ""}, {"isDefault", "1"}});
+    EXPECT_EQ(cards(kSampleMember), (QStringList{QStringLiteral("7550000001|公司月结|0"), QStringLiteral("7551112222|仓库|0"),
                                            QStringLiteral("7553334444||1")}))
         << "a new default takes the flag from the old one";
 
     const QString second = idOf(1);
     okResult(QStringLiteral("qubix.addMonthlyCard"),
-             {{"memNo", kMember}, {"cardNumber", "7551112223"}, {"id", second}, {"note", "二号仓"}, {"isDefault", "1"}});
-    EXPECT_EQ(cards(kMember), (QStringList{QStringLiteral("7550000001|公司月结|0"), QStringLiteral("7551112223|二号仓|1"),
+             {{"memNo", kSampleMember}, {"cardNumber", "7551112223"}, {"id", second}, {"note", "二号仓"}, {"isDefault", "1"}});
+    EXPECT_EQ(cards(kSampleMember), (QStringList{QStringLiteral("7550000001|公司月结|0"), QStringLiteral("7551112223|二号仓|1"),
                                            QStringLiteral("7553334444||0")}))
         << "a change keeps the card's place";
 
@@ -480,25 +481,25 @@ TEST_F(MemberHandlersTest, MonthlyCardsAreKeptPerMemberWithOneDefault)
         const char* errCode;
     };
     const Refusal refusals[] = {
-        {"a card without a number", "qubix.addMonthlyCard", {{"memNo", kMember}, {"cardNumber", ""}, {"id", ""}}, "003"},
+        {"a card without a number", "qubix.addMonthlyCard", {{"memNo", kSampleMember}, {"cardNumber", ""}, {"id", ""}}, "003"},
         {"another member's card changed", "qubix.addMonthlyCard",
          {{"memNo", other}, {"cardNumber", "1"}, {"id", sample}}, "002"},
-        {"an id nobody has", "qubix.addMonthlyCard", {{"memNo", kMember}, {"cardNumber", "1"}, {"id", "9999"}}, "002"},
+        {"an id nobody has", "qubix.addMonthlyCard", {{"memNo", kSampleMember}, {"cardNumber", "1"}, {"id", "9999"}}, "002"},
         {"another member's card deleted", "qubix.deleteMonthlyCard", {{"memNo", other}, {"id", sample}}, "002"},
-        {"no id to delete", "qubix.deleteMonthlyCard", {{"memNo", kMember}, {"id", ""}}, "003"},
-        {"an id with a quote", "qubix.deleteMonthlyCard", {{"memNo", kMember}, {"id", "1' OR '1'='1"}}, "002"},
+        {"no id to delete", "qubix.deleteMonthlyCard", {{"memNo", kSampleMember}, {"id", ""}}, "003"},
+        {"an id with a quote", "qubix.deleteMonthlyCard", {{"memNo", kSampleMember}, {"id", "1' OR '1'='1"}}, "002"},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.what);
         EXPECT_EQ(errCode(QLatin1String(r.method), r.params), r.errCode);
     }
-    EXPECT_EQ(cards(kMember).size(), 3) << "refusals change nothing";
+    EXPECT_EQ(cards(kSampleMember).size(), 3) << "refusals change nothing";
     EXPECT_TRUE(cards(other).isEmpty());
 
-    okResult(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", kMember}, {"id", second}});
-    okResult(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", kMember}, {"id", sample}});
-    EXPECT_EQ(cards(kMember), QStringList{QStringLiteral("7553334444||0")});
-    EXPECT_EQ(errCode(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", kMember}, {"id", sample}}), "002")
+    okResult(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", kSampleMember}, {"id", second}});
+    okResult(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", kSampleMember}, {"id", sample}});
+    EXPECT_EQ(cards(kSampleMember), QStringList{QStringLiteral("7553334444||0")});
+    EXPECT_EQ(errCode(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", kSampleMember}, {"id", sample}}), "002")
         << "deleted once";
 }
 
@@ -507,7 +508,7 @@ TEST_F(MemberHandlersTest, MonthlyCardsAreKeptPerMemberWithOneDefault)
 TEST_F(MemberHandlersTest, TheCouponUsageCountsTheCouponsTheListsGive)
 {
     const auto listed = [&](const char* status) {
-        return okResult(QStringLiteral("coupon.couponList"), {{"memNo", kMember}, {"status", status}})
+        return okResult(QStringLiteral("coupon.couponList"), {{"memNo", kSampleMember}, {"status", status}})
             .value(QStringLiteral("coupons"))
             .toArray();
     };
@@ -517,7 +518,7 @@ TEST_F(MemberHandlersTest, TheCouponUsageCountsTheCouponsTheListsGive)
             amount += coupon.toObject().value(QStringLiteral("amt")).toString().toInt();
         return amount;
     };
-    const QJsonObject usage = okResult(QStringLiteral("coupon.couponUseDetail"), {{"memNo", kMember}});
+    const QJsonObject usage = okResult(QStringLiteral("coupon.couponUseDetail"), {{"memNo", kSampleMember}});
     const struct
     {
         const char* status;

@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kQueryJson = waybillQueryJson();
-
 class Program
 {
 public:

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kQueryJson = waybillQueryJson();
-
 QByteArray randomBytes(QRandomGenerator& random, int size, bool wireAlphabet)
 {
     static const QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789%-._~";

@@ -13,6 +13,8 @@ using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
 // The envelope of a route query, as the client builds it.
 QString waybillQueryJson(const QString& number = QStringLiteral("612345678901"));
+// The query of the sample waybill with a route.
+inline const QString kQueryJson = waybillQueryJson();
 // A request body coded by the client's own coder.
 QByteArray codedBody(const QString& json, bool enciphered = true);
 

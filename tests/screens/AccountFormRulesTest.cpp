@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-namespace Rules = TRVAccountFormRules;
+namespace FormRules = TRVAccountFormRules;
 
 namespace {
 
@@ -30,23 +30,23 @@ TEST(AccountFormRules, TheTextAfterAnEditIsWhatTheButtonsFollow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Rules::textAfterEdit(c.before, c.location, c.length, c.replacement), c.after);
+        EXPECT_EQ(FormRules::textAfterEdit(c.before, c.location, c.length, c.replacement), c.after);
     }
 }
 
 TEST(AccountFormRules, FilledCodeLengthAndMissingFields)
 {
-    EXPECT_TRUE(Rules::isFilled(QStringLiteral(" "))) << "blanks are filled";
-    EXPECT_FALSE(Rules::isFilled(QString()));
-    EXPECT_TRUE(Rules::fitsCaptchaField(QStringLiteral("1234567890")));
-    EXPECT_FALSE(Rules::fitsCaptchaField(QStringLiteral("12345678901")));
+    EXPECT_TRUE(FormRules::isFilled(QStringLiteral(" "))) << "blanks are filled";
+    EXPECT_FALSE(FormRules::isFilled(QString()));
+    EXPECT_TRUE(FormRules::fitsCaptchaField(QStringLiteral("1234567890")));
+    EXPECT_FALSE(FormRules::fitsCaptchaField(QStringLiteral("12345678901")));
     for (const auto& [code, six] : {std::pair{"12345", false}, {"123456", true}, {"abcdef", true}, {"1234567", false}})
-        EXPECT_EQ(Rules::hasCaptchaLength(QString::fromLatin1(code)), six) << code;
+        EXPECT_EQ(FormRules::hasCaptchaLength(QString::fromLatin1(code)), six) << code;
 
     struct Case
     {
         const char* name;
-        QList<Rules::RequiredField> fields;
+        QList<FormRules::RequiredField> fields;
         QString suffix, message;
         TRVWritingStyle style = TRVWritingStyle::Chinese;
     };
@@ -63,7 +63,7 @@ TEST(AccountFormRules, FilledCodeLengthAndMissingFields)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Rules::missingFieldsMessage(c.fields, c.suffix, c.style), c.message);
+        EXPECT_EQ(FormRules::missingFieldsMessage(c.fields, c.suffix, c.style), c.message);
     }
 }
 
@@ -72,9 +72,9 @@ TEST(AccountFormRules, CountdownSecondsAndTitles)
     const std::pair<qint64, int> cases[] = {{0, 60}, {999, 60}, {1000, 59}, {1999, 59}, {59'000, 1}, {59'999, 1},
                                             {60'000, 0}, {90'000, 0}, {-5, 60}};
     for (const auto& [elapsed, left] : cases)
-        EXPECT_EQ(Rules::secondsLeft(elapsed), left) << elapsed;
-    EXPECT_EQ(Rules::countdownTitle(59), QStringLiteral("59秒后重发"));
-    EXPECT_EQ(Rules::countdownTitle(1), QStringLiteral("1秒后重发"));
+        EXPECT_EQ(FormRules::secondsLeft(elapsed), left) << elapsed;
+    EXPECT_EQ(FormRules::countdownTitle(59), QStringLiteral("59秒后重发"));
+    EXPECT_EQ(FormRules::countdownTitle(1), QStringLiteral("1秒后重发"));
 }
 
 // The account screen's phone row: never a stray value when the opener knows no number.
@@ -93,14 +93,14 @@ TEST(AccountFormRules, ThePhoneRowSaysWhetherANumberIsBound)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Rules::phoneRowText(c.bound, c.phone), c.row);
+        EXPECT_EQ(FormRules::phoneRowText(c.bound, c.phone), c.row);
     }
 }
 
 TEST(AccountFormRules, TheFourMobileRegionsInOrder)
 {
     QStringList shown;
-    for (const Rules::MobileRegion& region : Rules::mobileRegions())
+    for (const FormRules::MobileRegion& region : FormRules::mobileRegions())
         shown << region.name + region.prefix + region.code;
     EXPECT_EQ(shown, (QStringList{"中国大陆+86CN", "香港+852HK", "澳门+853MC", "台湾+886TW"}));
 }
@@ -113,13 +113,13 @@ TEST(AccountFormRules, OnlyHongKongMacauAndTaiwanHaveAMobileRegion)
     };
     for (const auto& [country, region] : cases) {
         SCOPED_TRACE(country);
-        EXPECT_EQ(Rules::mobileRegionOfCountry(country), region);
+        EXPECT_EQ(FormRules::mobileRegionOfCountry(country), region);
     }
 }
 
 TEST(AccountFormRules, EachCodeButtonPolicyTitlesItsCountdown)
 {
-    using Policy = Rules::CodeButtonPolicy;
+    using Policy = FormRules::CodeButtonPolicy;
     struct Case
     {
         const char* name;

@@ -14,12 +14,12 @@
 // answers (heard inside the call) to the rules.
 namespace {
 
-using Rules = TRVAddressPickerRules;
+using PickerRules = TRVAddressPickerRules;
 
 class Harness : public QObject, public TRVDataControllerInterface
 {
 public:
-    explicit Harness(const Rules::Setup& setup)
+    explicit Harness(const PickerRules::Setup& setup)
     {
         TRVDataControllerManager::getInstance().addObserver(this);
         rules.load(setup);
@@ -54,8 +54,8 @@ public:
         }
         return false;
     }
-    bool tap(const char* name) { return tap(Rules::ListSection, QString::fromUtf8(name)); }
-    bool tapHot(const char* name) { return tap(Rules::HotSection, QString::fromUtf8(name)); }
+    bool tap(const char* name) { return tap(PickerRules::ListSection, QString::fromUtf8(name)); }
+    bool tapHot(const char* name) { return tap(PickerRules::HotSection, QString::fromUtf8(name)); }
     QStringList shown(int section) const
     {
         QStringList names;
@@ -71,20 +71,20 @@ public:
             .join(u'|');
     }
 
-    Rules rules{[](Rules::Query query, const TRVRegionInputUIData& data) {
+    PickerRules rules{[](PickerRules::Query query, const TRVRegionInputUIData& data) {
         TRVDataControllerManager& facade = TRVDataControllerManager::getInstance();
         switch (query) {
-        case Rules::Query::Provinces: facade.getProvincesWithData(&data); break;
-        case Rules::Query::HMTProvinces: facade.getHMTProvincesWithData(&data); break;
-        case Rules::Query::Cities: facade.getCitysWithData(&data); break;
-        case Rules::Query::Counties: facade.getCountiesWithData(&data); break;
+        case PickerRules::Query::Provinces: facade.getProvincesWithData(&data); break;
+        case PickerRules::Query::HMTProvinces: facade.getHMTProvincesWithData(&data); break;
+        case PickerRules::Query::Cities: facade.getCitysWithData(&data); break;
+        case PickerRules::Query::Counties: facade.getCountiesWithData(&data); break;
         }
     }};
 };
 
-Rules::Setup setupOf(int module, int owner = 0, const char* firstOwnerProvince = nullptr, const char* country = "CN")
+PickerRules::Setup setupOf(int module, int owner = 0, const char* firstOwnerProvince = nullptr, const char* country = "CN")
 {
-    Rules::Setup setup;
+    PickerRules::Setup setup;
     setup.moduleType = module;
     setup.addressOwner = owner;
     if (firstOwnerProvince)
@@ -137,7 +137,7 @@ TEST_F(AddressPickerRules, EachModuleAndTabEndsAtItsOwnLevel)
             picker.rules.tabChanged(c.tab);
         for (size_t i = 0; i < c.taps.size(); ++i) {
             EXPECT_FALSE(picker.rules.finished()) << "done before " << c.taps[i];
-            ASSERT_TRUE(picker.tap(c.taps[i])) << c.taps[i] << " not in " << picker.shown(Rules::ListSection).join(u' ').toStdString();
+            ASSERT_TRUE(picker.tap(c.taps[i])) << c.taps[i] << " not in " << picker.shown(PickerRules::ListSection).join(u' ').toStdString();
         }
         EXPECT_TRUE(picker.rules.finished());
         EXPECT_EQ(picker.chosen(), QString::fromUtf8(c.expected));
@@ -169,10 +169,10 @@ TEST_F(AddressPickerRules, TabsAndTheOverseasListFollowTheModuleAndOwner)
         EXPECT_EQ(picker.rules.tabTitles(), c.tabs);
         if (c.tabs.size() < 3)
             continue;
-        picker.rules.tabChanged(Rules::OverseasTab);
-        EXPECT_EQ(picker.shown(Rules::ListSection), c.overseas);
+        picker.rules.tabChanged(PickerRules::OverseasTab);
+        EXPECT_EQ(picker.shown(PickerRules::ListSection), c.overseas);
         EXPECT_EQ(picker.rules.countryIDArr.size(), c.overseas.size()) << "names and codes stay paired";
-        EXPECT_EQ(picker.rules.headerTitle(Rules::ListSection), QStringLiteral("选择国家"));
+        EXPECT_EQ(picker.rules.headerTitle(PickerRules::ListSection), QStringLiteral("选择国家"));
         EXPECT_FALSE(picker.rules.provinceButtonTitle());
     }
 }
@@ -193,15 +193,15 @@ TEST_F(AddressPickerRules, TheHongKongMacauTaiwanTabListsOnlyThemAndLeavesTaiwan
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Harness picker(setupOf(1, 1, c.firstOwnerProvince));
-        picker.rules.tabChanged(Rules::HMTTab);
-        QStringList shown = picker.shown(Rules::ListSection);
+        picker.rules.tabChanged(PickerRules::HMTTab);
+        QStringList shown = picker.shown(PickerRules::ListSection);
         QStringList expected = c.shown;
         shown.sort();
         expected.sort();
         EXPECT_EQ(shown, expected) << "no overseas province on this tab";
         EXPECT_EQ(picker.rules.provinceIDArr.size(), c.shown.size());
-        EXPECT_EQ(picker.rules.headerTitle(Rules::ListSection), QString()) << "this tab shows no title";
-        EXPECT_EQ(picker.rules.numberOfItems(Rules::HotSection), 0);
+        EXPECT_EQ(picker.rules.headerTitle(PickerRules::ListSection), QString()) << "this tab shows no title";
+        EXPECT_EQ(picker.rules.numberOfItems(PickerRules::HotSection), 0);
     }
 }
 
@@ -221,17 +221,17 @@ TEST_F(AddressPickerRules, AHotCityTakesItsAreaCodeAndTheCountyRowGivesCountryAn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hot);
         Harness picker(setupOf(1));
-        EXPECT_EQ(picker.shown(Rules::HotSection).size(), 12);
+        EXPECT_EQ(picker.shown(PickerRules::HotSection).size(), 12);
         ASSERT_TRUE(picker.tapHot(c.hot));
         EXPECT_EQ(picker.rules.hotCityButtonTitle(), QString::fromUtf8(c.hot));
-        EXPECT_EQ(picker.rules.headerSize(Rules::ListSection), QSize(0, 0)) << "only the hot city's counties";
-        ASSERT_TRUE(picker.tapHot(c.county)) << picker.shown(Rules::HotSection).join(u' ').toStdString();
+        EXPECT_EQ(picker.rules.headerSize(PickerRules::ListSection), QSize(0, 0)) << "only the hot city's counties";
+        ASSERT_TRUE(picker.tapHot(c.county)) << picker.shown(PickerRules::HotSection).join(u' ').toStdString();
         EXPECT_TRUE(picker.rules.finished());
         EXPECT_EQ(picker.chosen(), QString::fromUtf8(c.expected));
     }
 
     // Every hot city is the database's city of that name, under the same id.
-    for (const auto& [name, id] : Rules::hotCities()) {
+    for (const auto& [name, id] : PickerRules::hotCities()) {
         SCOPED_TRACE(name.toStdString());
         const auto row = TRVRegionPersistentData_zh_Hans::findFirstByProvinceName(QString(), name, QString());
         ASSERT_TRUE(row);
@@ -241,8 +241,8 @@ TEST_F(AddressPickerRules, AHotCityTakesItsAreaCodeAndTheCountyRowGivesCountryAn
     // After a tab change the hot counties start empty: another hot city's county is its own.
     Harness picker(setupOf(1));
     ASSERT_TRUE(picker.tapHot("北京市"));
-    picker.rules.tabChanged(Rules::HMTTab);
-    picker.rules.tabChanged(Rules::MainlandTab);
+    picker.rules.tabChanged(PickerRules::HMTTab);
+    picker.rules.tabChanged(PickerRules::MainlandTab);
     ASSERT_TRUE(picker.tapHot("上海市"));
     ASSERT_TRUE(picker.tapHot("浦东新区"));
     EXPECT_EQ(picker.chosen(), QStringLiteral("CN|中国|310000|上海市|021|上海市|310115|浦东新区"));
@@ -267,8 +267,8 @@ TEST_F(AddressPickerRules, TheAddressBookStartsInTheDevicesCountryAndACountryWit
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
         Harness picker(setupOf(0, 0, nullptr, c.country));
-        EXPECT_EQ(picker.rules.numberOfItems(Rules::HotSection), c.hotCities);
-        EXPECT_EQ(picker.shown(Rules::ListSection).mid(0, c.firstProvinces.size()), c.firstProvinces);
+        EXPECT_EQ(picker.rules.numberOfItems(PickerRules::HotSection), c.hotCities);
+        EXPECT_EQ(picker.shown(PickerRules::ListSection).mid(0, c.firstProvinces.size()), c.firstProvinces);
         ASSERT_TRUE(picker.tap(c.tap));
         EXPECT_EQ(picker.rules.finished(), c.expected != nullptr);
         if (c.expected) {
@@ -280,16 +280,16 @@ TEST_F(AddressPickerRules, TheAddressBookStartsInTheDevicesCountryAndACountryWit
 TEST_F(AddressPickerRules, BackButtonsPutTheCachedListsBackAndForgetTheLevelsLeft)
 {
     Harness picker(setupOf(3));
-    const QStringList provinces = picker.shown(Rules::ListSection);
-    const QStringList hot = picker.shown(Rules::HotSection);
+    const QStringList provinces = picker.shown(PickerRules::ListSection);
+    const QStringList hot = picker.shown(PickerRules::HotSection);
     ASSERT_EQ(provinces.size(), 31);
     ASSERT_TRUE(picker.tap("广东省"));
-    EXPECT_EQ(picker.rules.headerTitle(Rules::ListSection), QStringLiteral("选择城市"));
+    EXPECT_EQ(picker.rules.headerTitle(PickerRules::ListSection), QStringLiteral("选择城市"));
     EXPECT_EQ(picker.rules.provinceButtonTitle(), QStringLiteral("广东省"));
-    EXPECT_EQ(picker.rules.numberOfItems(Rules::HotSection), 0);
+    EXPECT_EQ(picker.rules.numberOfItems(PickerRules::HotSection), 0);
     ASSERT_TRUE(picker.tap("深圳市"));
     EXPECT_EQ(picker.rules.cityButtonTitle(), QStringLiteral("深圳市"));
-    EXPECT_EQ(picker.shown(Rules::ListSection).size(), 9);
+    EXPECT_EQ(picker.shown(PickerRules::ListSection).size(), 9);
 
     struct Step
     {
@@ -304,7 +304,7 @@ TEST_F(AddressPickerRules, BackButtonsPutTheCachedListsBackAndForgetTheLevelsLef
     const QStringList guangdong = [&] {
         Harness other(setupOf(3));
         other.tap("广东省");
-        return other.shown(Rules::ListSection);
+        return other.shown(PickerRules::ListSection);
     }();
     const Step steps[] = {
         {"city button: the province's cities again", [&] { picker.rules.cityButtonPressed(); }, guangdong, {}, true,
@@ -315,20 +315,20 @@ TEST_F(AddressPickerRules, BackButtonsPutTheCachedListsBackAndForgetTheLevelsLef
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         s.press();
-        EXPECT_EQ(picker.shown(Rules::ListSection), s.list);
-        EXPECT_EQ(picker.shown(Rules::HotSection), s.hot);
+        EXPECT_EQ(picker.shown(PickerRules::ListSection), s.list);
+        EXPECT_EQ(picker.shown(PickerRules::HotSection), s.hot);
         EXPECT_EQ(picker.rules.provinceButtonTitle().has_value(), s.provinceButton);
         EXPECT_EQ(picker.rules.cityButtonTitle().has_value(), s.cityButton);
-        EXPECT_EQ(picker.rules.headerTitle(Rules::ListSection), QString::fromUtf8(s.title));
+        EXPECT_EQ(picker.rules.headerTitle(PickerRules::ListSection), QString::fromUtf8(s.title));
     }
     EXPECT_EQ(picker.chosen(), QStringLiteral("CN|中国||||||")) << "the levels left are forgotten";
 
     // The hot city's button.
     ASSERT_TRUE(picker.tapHot("广州市"));
-    EXPECT_TRUE(picker.shown(Rules::ListSection).isEmpty());
+    EXPECT_TRUE(picker.shown(PickerRules::ListSection).isEmpty());
     picker.rules.hotCityButtonPressed();
-    EXPECT_EQ(picker.shown(Rules::ListSection), provinces);
-    EXPECT_EQ(picker.shown(Rules::HotSection), hot);
+    EXPECT_EQ(picker.shown(PickerRules::ListSection), provinces);
+    EXPECT_EQ(picker.shown(PickerRules::HotSection), hot);
     EXPECT_FALSE(picker.rules.hotCityButtonTitle());
     EXPECT_FALSE(picker.rules.finished());
 }
@@ -348,8 +348,8 @@ TEST_F(AddressPickerRules, EnglishAndTraditionalDevicesReadTheirOwnTables)
                           {"en_US", 2, "Guangdong", "Shenzhen", "Nanshan District"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        EXPECT_EQ(Rules::languageTypeOf(QString::fromUtf8(c.language)), c.type);
-        Rules::Setup setup = setupOf(3);
+        EXPECT_EQ(PickerRules::languageTypeOf(QString::fromUtf8(c.language)), c.type);
+        PickerRules::Setup setup = setupOf(3);
         setup.deviceLanguageCode = QString::fromUtf8(c.language);
         Harness picker(setup);
         ASSERT_TRUE(picker.tap(c.province));
@@ -363,14 +363,14 @@ TEST_F(AddressPickerRules, APickerTakesOnlyTheAnswersToItsOwnRequests)
 {
     Harness first(setupOf(3));
     ASSERT_TRUE(first.tap("广东省"));
-    const QStringList cities = first.shown(Rules::ListSection);
+    const QStringList cities = first.shown(PickerRules::ListSection);
     Harness second(setupOf(1)); // its provinces answer reaches every listener
-    second.rules.tabChanged(Rules::HMTTab);
+    second.rules.tabChanged(PickerRules::HMTTab);
     ASSERT_TRUE(second.tap("台湾"));
-    EXPECT_EQ(first.shown(Rules::ListSection), cities);
+    EXPECT_EQ(first.shown(PickerRules::ListSection), cities);
     EXPECT_EQ(first.rules.countryIDArr.size(), 31) << "the provinces it left, and no other";
     ASSERT_TRUE(first.tap("深圳市"));
-    EXPECT_EQ(first.shown(Rules::ListSection).size(), 9);
+    EXPECT_EQ(first.shown(PickerRules::ListSection).size(), 9);
 }
 
 TEST_F(AddressPickerRules, AHotCitysCountiesComeFromTheTableItsNameIsWrittenIn)
@@ -389,13 +389,13 @@ TEST_F(AddressPickerRules, AHotCitysCountiesComeFromTheTableItsNameIsWrittenIn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
-        Rules::Setup setup = setupOf(1);
+        PickerRules::Setup setup = setupOf(1);
         setup.deviceLanguageCode = QString::fromUtf8(c.device);
         setup.hotCityLanguageType = c.hotCityLanguage;
         Harness picker(setup);
         ASSERT_TRUE(picker.tapHot("北京市"));
-        EXPECT_EQ(picker.shown(Rules::HotSection).mid(0, 2), c.firstCounties);
-        EXPECT_EQ(picker.rules.regionUIData().regionLanguageType(), Rules::languageTypeOf(QString::fromUtf8(c.device)))
+        EXPECT_EQ(picker.shown(PickerRules::HotSection).mid(0, 2), c.firstCounties);
+        EXPECT_EQ(picker.rules.regionUIData().regionLanguageType(), PickerRules::languageTypeOf(QString::fromUtf8(c.device)))
             << "the other lists keep the phone's language";
     }
 }

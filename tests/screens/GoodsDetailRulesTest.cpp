@@ -23,7 +23,7 @@
 
 namespace {
 
-namespace Rules = TRVGoodsDetailRules;
+namespace GoodsRules = TRVGoodsDetailRules;
 namespace Zoom = TRVImageZoomRules;
 
 const TRVEmoticonKeys& keys()
@@ -131,7 +131,7 @@ TEST(GoodsDetailRules, EveryChangeIsCheckedAgainstTheLimitOf30)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Rules::acceptsChange(c.text, c.location, c.length, c.replacement), c.accepted);
+        EXPECT_EQ(GoodsRules::acceptsChange(c.text, c.location, c.length, c.replacement), c.accepted);
     }
 }
 
@@ -151,27 +151,27 @@ TEST(GoodsDetailRules, TheCounterShowsWhatIsLeftAndALongTextIsCutTo30Characters)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(Rules::counterText(c.text), c.counter);
-        EXPECT_EQ(Rules::cutToLimit(c.text), c.cut);
-        EXPECT_LE(Rules::countedLength(Rules::cutToLimit(c.text)), Rules::MaxLength);
+        EXPECT_EQ(GoodsRules::counterText(c.text), c.counter);
+        EXPECT_EQ(GoodsRules::cutToLimit(c.text), c.cut);
+        EXPECT_LE(GoodsRules::countedLength(GoodsRules::cutToLimit(c.text)), GoodsRules::MaxLength);
     }
 }
 
 TEST(GoodsDetailRules, EachWayOfOpeningSetsTheFlags)
 {
-    using F = Rules::Flags;
+    using F = GoodsRules::Flags;
     const struct
     {
         const char* name;
         F flags;
         F expected;
     } cases[] = {
-        {"a new message for an order", Rules::flagsForNewMessage(), F{false, false, true}},
-        {"a sent row uploaded", Rules::flagsForSentRow(QStringLiteral("2")), F{true, false, true}},
-        {"a sent row whose upload failed", Rules::flagsForSentRow(QStringLiteral("3")), F{false, true, true}},
-        {"a sent row uploading", Rules::flagsForSentRow(QStringLiteral("1")), F{false, false, true}},
-        {"a sent row without status", Rules::flagsForSentRow(std::nullopt), F{false, false, true}},
-        {"a received message", Rules::flagsForReceived(), F{true, false, false}},
+        {"a new message for an order", GoodsRules::flagsForNewMessage(), F{false, false, true}},
+        {"a sent row uploaded", GoodsRules::flagsForSentRow(QStringLiteral("2")), F{true, false, true}},
+        {"a sent row whose upload failed", GoodsRules::flagsForSentRow(QStringLiteral("3")), F{false, true, true}},
+        {"a sent row uploading", GoodsRules::flagsForSentRow(QStringLiteral("1")), F{false, false, true}},
+        {"a sent row without status", GoodsRules::flagsForSentRow(std::nullopt), F{false, false, true}},
+        {"a received message", GoodsRules::flagsForReceived(), F{true, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,11 +194,11 @@ TEST(GoodsDetailRules, TheGridShowsAnAddItemUntilNinePhotosAndBackAsksOnlyWhenSo
     };
     for (const auto& c : grid) {
         SCOPED_TRACE(testing::Message() << c.uploaded << c.editing << c.chosen << c.files);
-        EXPECT_EQ(Rules::numberOfItems(c.uploaded, c.editing, c.chosen, c.files), c.items);
+        EXPECT_EQ(GoodsRules::numberOfItems(c.uploaded, c.editing, c.chosen, c.files), c.items);
     }
-    EXPECT_DOUBLE_EQ(Rules::itemSide(320), 67.5);
+    EXPECT_DOUBLE_EQ(GoodsRules::itemSide(320), 67.5);
 
-    using B = Rules::BackAction;
+    using B = GoodsRules::BackAction;
     const struct
     {
         bool editing;
@@ -213,7 +213,7 @@ TEST(GoodsDetailRules, TheGridShowsAnAddItemUntilNinePhotosAndBackAsksOnlyWhenSo
     };
     for (const auto& c : back) {
         SCOPED_TRACE(testing::Message() << c.editing << c.text.toStdString() << c.photos);
-        EXPECT_EQ(Rules::backAction(c.editing, c.text, c.photos), c.action);
+        EXPECT_EQ(GoodsRules::backAction(c.editing, c.text, c.photos), c.action);
     }
 }
 

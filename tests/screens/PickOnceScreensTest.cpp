@@ -1,6 +1,7 @@
 // Screens that hand a choice to the screen under them and then close, 0.1 s
 // later: whatever else the user taps in between, one choice goes over and only
 // the choosing screen leaves the stack.
+#include "TestSupport.h"
 #include "AddressPickerTestSupport.h"
 #include "ScreenTestSupport.h"
 
@@ -97,7 +98,7 @@ QWidget* regionTile(ui::ViewController* screen, const QString& name)
     return nullptr;
 }
 
-const QString kWaybill = QStringLiteral("612345678901");
+using testing_support::kSampleWaybill;
 
 struct PickCase
 {
@@ -159,9 +160,9 @@ const PickCase kPickCases[] = {
      [](PickOpener*) {
          // The note of the run before goes, so that each run types into an empty one.
          TRVWaybillMemoPersistentData none;
-         none.setWaybillID(kWaybill);
+         none.setWaybillID(kSampleWaybill);
          none.update();
-         return new TRVSearchWaybillDetailMemoEditViewController(kWaybill);
+         return new TRVSearchWaybillDetailMemoEditViewController(kSampleWaybill);
      },
      [](ui::ViewController* screen) {
          auto* note = qobject_cast<TRVSearchWaybillDetailMemoEditViewController*>(screen);
@@ -171,7 +172,7 @@ const PickCase kPickCases[] = {
      },
      rightButton,
      [](PickOpener*) {
-         return QStringList{TRVWaybillMemoPersistentData::waybillMemoByWaybillID(kWaybill).value_or(QString())};
+         return QStringList{TRVWaybillMemoPersistentData::waybillMemoByWaybillID(kSampleWaybill).value_or(QString())};
      },
      {QStringLiteral("门卫")}},
     {"goods message",
@@ -201,10 +202,10 @@ const PickCase kPickCases[] = {
          auto* camera = qobject_cast<TRVCodeScanViewController*>(screen)->capture();
          auto* fake = dynamic_cast<platform::fakes::FakeBarcodeCapture*>(camera);
          ASSERT_NE(fake, nullptr);
-         fake->deliverCode(kWaybill);
+         fake->deliverCode(kSampleWaybill);
          ui::user::settle();
      },
-     nullptr, heardBy, {kWaybill}},
+     nullptr, heardBy, {kSampleWaybill}},
 };
 
 class PickOnceScreensTest : public ScreenTest

@@ -6,27 +6,27 @@
 #include "DataController/UserInfo/DataModel/UI/TRVUserInfoOutputUIData.h"
 #include "UI/Common/MyLanx/TRVMyLanxRules.h"
 
-namespace Rules = TRVMyLanxRules;
+namespace MemberRules = TRVMyLanxRules;
 
 namespace {
 
 TEST(RegionalMemberRules, EachRegionHasItsMenu)
 {
-    const auto selectors = [](const QList<QList<Rules::Row>>& menu) {
+    const auto selectors = [](const QList<QList<MemberRules::Row>>& menu) {
         QStringList shown;
-        for (const QList<Rules::Row>& section : menu) {
+        for (const QList<MemberRules::Row>& section : menu) {
             QStringList row;
-            for (const Rules::Row& item : section)
+            for (const MemberRules::Row& item : section)
                 row << item.selector;
             shown << row.join(QLatin1Char(','));
         }
         return shown;
     };
-    EXPECT_EQ(selectors(Rules::regionalMenu(1, QStringLiteral("2730-6808"))),
+    EXPECT_EQ(selectors(MemberRules::regionalMenu(1, QStringLiteral("2730-6808"))),
               (QStringList{"showMySend,showAddressBook,showMyServicePoint", "showTelephone"}));
-    EXPECT_EQ(selectors(Rules::regionalMenu(2, QStringLiteral("1-888-668-6808"))),
+    EXPECT_EQ(selectors(MemberRules::regionalMenu(2, QStringLiteral("1-888-668-6808"))),
               (QStringList{"showMySend,showAddressBook", "showTelephone"}));
-    EXPECT_EQ(Rules::regionalMenu(2, QStringLiteral("1-888-668-6808")).last().first().title,
+    EXPECT_EQ(MemberRules::regionalMenu(2, QStringLiteral("1-888-668-6808")).last().first().title,
               QStringLiteral("1-888-668-6808"));
 }
 
@@ -64,22 +64,22 @@ TEST(RegionalMemberRules, TheNameRowMasksTheNicknameInHongKongMacauAndTaiwanOnly
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Rules::Member member;
+        MemberRules::Member member;
         member.username = c.nickname;
         member.phone = c.phone;
-        EXPECT_EQ(Rules::regionalDisplayName(member, c.mask), c.shown);
+        EXPECT_EQ(MemberRules::regionalDisplayName(member, c.mask), c.shown);
     }
 }
 
 TEST(RegionalMemberRules, OnlyASuccessfulSummaryChangesTheMember)
 {
-    Rules::Member member;
+    MemberRules::Member member;
     member.username = QStringLiteral("before");
     member.phone = QStringLiteral("61234567");
     bool validated = true;
     TRVUserInfoOutputUIData failed;
     failed.setStatus(QStringLiteral("0"));
-    Rules::applyUserInfo(member, failed, validated);
+    MemberRules::applyUserInfo(member, failed, validated);
     EXPECT_EQ(member.username, QStringLiteral("before"));
     EXPECT_TRUE(validated);
 
@@ -89,7 +89,7 @@ TEST(RegionalMemberRules, OnlyASuccessfulSummaryChangesTheMember)
     answer.setMobile(QStringLiteral("51234567"));
     answer.setGradeCode(QStringLiteral("V1"));
     answer.setMobileIsValidation(QStringLiteral("N"));
-    Rules::applyUserInfo(member, answer, validated);
+    MemberRules::applyUserInfo(member, answer, validated);
     EXPECT_EQ(member.username, QStringLiteral("after"));
     EXPECT_EQ(member.phone, QStringLiteral("51234567"));
     EXPECT_EQ(member.gradeCode, QStringLiteral("V1"));

@@ -2,6 +2,7 @@
 // signature picture (for a member, or unlocked by an SMS code) and the
 // electronic stub with its barcode; and how the page makes room for the
 // keyboard. Offscreen, against the stand-in server.
+#include "TestSupport.h"
 #include "LongestStore.h"
 #include "ScreenTestSupport.h"
 #include "WordBreakChecks.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-const QString kMember = QStringLiteral("100000001");       // the sample member 13800138000
+using testing_support::kSampleMember;
 const QString kMemberPicture = QStringLiteral("612345678901"); // picture free for members, stub offered
 const QString kLockedPicture = QStringLiteral("612345678906"); // picture behind an SMS code
 const QString kInsuredStub = QStringLiteral("612345678904");   // insured, discounted, stub offered
@@ -92,7 +93,7 @@ protected:
             count += request.method == method ? 1 : 0;
         return count;
     }
-    static void logIn() { TRVPersistentManager::getInstance().setM_userID(kMember); }
+    static void logIn() { TRVPersistentManager::getInstance().setM_userID(kSampleMember); }
 
     std::unique_ptr<devserver::DevServer> server;
     platform::fakes::FakeKits kits;

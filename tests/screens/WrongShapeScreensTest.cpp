@@ -7,6 +7,7 @@
 // on a failure it shows the failure, or what it showed of the real reply (a
 // list its cached first page), never more; on a success it shows no time,
 // count or number that no reply could hold.
+#include "TestSupport.h"
 #include "MemberServerTestSupport.h"
 #include "ReplyShapes.h"
 
@@ -228,7 +229,7 @@ protected:
     QVariantMap m_real;
 };
 
-const QString kWaybill = QStringLiteral("612345678901");
+using testing_support::kSampleWaybill;
 
 } // namespace
 
@@ -260,5 +261,5 @@ TEST_F(WrongShapeScreensTest, TheCardListKeepsItsCardsOrShowsTheFailure)
 TEST_F(WrongShapeScreensTest, AWaybillDetailShowsItsRouteOrTheFailure)
 {
     run({"waybill detail", "waybill.querywaybill",
-         [](WrongShapeScreensTest& t) { t.show(new TRVSearchWaybillDetailViewController(kWaybill)); }});
+         [](WrongShapeScreensTest& t) { t.show(new TRVSearchWaybillDetailViewController(kSampleWaybill)); }});
 }

@@ -10,10 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cstdlib>
+
+#include <sys/statvfs.h>
 
 #ifdef TRV_TEST_WIDGETS
 #include <QApplication>
@@ -33,7 +36,7 @@ extern QString currentHome;
 
 namespace {
 
-// The system's temporary folder as the program found it, and what TMPDIR said then.
+// The folder the homes go in (folderForHomes), and what TMPDIR said as the program started.
 QString systemTemp;
 std::optional<QByteArray> startTMPDIR;
 
@@ -41,6 +44,25 @@ std::optional<QByteArray> startTMPDIR;
 // and the last test's, which a setting flushed as the program ends would bring back.
 QString homeInUse;
 QString lastHome;
+
+// Where the tests' homes go. The application and the stand-in server sync their tables and
+// files to disk as they write them (SQLite's commits, QSaveFile), as they must for a member's
+// data; a test writes thousands of times, and on a disk busy with a build each sync waits.
+// The homes go in memory (/dev/shm) when the machine has room there, unless TMPDIR names a
+// folder of its own; nothing a test checks depends on the data outliving the machine.
+QString folderForHomes()
+{
+    if (qEnvironmentVariableIsSet("TMPDIR"))
+        return QDir::tempPath();
+    const QByteArray memory("/dev/shm");
+    struct statvfs room {};
+    constexpr unsigned long long kEnough = 2ULL << 30;
+    if (statvfs(memory.constData(), &room) == 0 &&
+        static_cast<unsigned long long>(room.f_bavail) * room.f_frsize >= kEnough &&
+        QFileInfo(QString::fromLatin1(memory)).isWritable())
+        return QString::fromLatin1(memory);
+    return QDir::tempPath();
+}
 
 void restoreTMPDIR()
 {
@@ -114,7 +136,7 @@ int main(int argc, char** argv)
     // The tests run in the environment the application runs in (its event
     // loop, its media backend), set before any thread as the program sets it.
     platform::StartupEnvironment::apply();
-    systemTemp = QDir::tempPath();
+    systemTemp = folderForHomes();
     if (qEnvironmentVariableIsSet("TMPDIR"))
         startTMPDIR = qgetenv("TMPDIR");
     std::atexit(removeHomeInUse);

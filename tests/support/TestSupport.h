@@ -10,6 +10,12 @@ class ManualScheduler;
 
 namespace testing_support {
 
+// The stand-in server's sample member, who owns its sample shipments, cards and messages.
+inline const QString kSampleMember = QStringLiteral("100000001");
+
+// One of the stand-in server's sample waybills, with a route.
+inline const QString kSampleWaybill = QStringLiteral("612345678901");
+
 // The manual clock of the running test (installed by the shared test main).
 platform::ManualScheduler& clock();
 

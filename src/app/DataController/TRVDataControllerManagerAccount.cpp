@@ -14,7 +14,7 @@ namespace {
 
 using I = TRVDataControllerInterface;
 
-const TRVPersistentManager& store()
+const TRVPersistentManager& accountStore()
 {
     return TRVPersistentManager::getInstance();
 }
@@ -56,16 +56,16 @@ TRVAnswerTicket TRVDataControllerManager::logout()
 void TRVDataControllerManager::applyMemberLogin(const TRVLoginOutputUIData& record, std::optional<bool> hasPassword)
 {
     if (!compareUserID(record.userID())) {
-        store().logout();
+        accountStore().logout();
         setReLoginRemind(true);
     }
     if (!record.isSuccess())
         return;
-    store().setM_userID(record.userID().value_or(QString()));
-    store().setM_userName(record.username().value_or(QString()));
-    store().setM_nickName(record.nickName().value_or(QString()));
+    accountStore().setM_userID(record.userID().value_or(QString()));
+    accountStore().setM_userName(record.username().value_or(QString()));
+    accountStore().setM_nickName(record.nickName().value_or(QString()));
     if (record.mobileIsValidation() == QLatin1String("1"))
-        store().setBindMobile(record.mobilePhone().value_or(QString()));
+        accountStore().setBindMobile(record.mobilePhone().value_or(QString()));
     if (hasPassword)
         setHasPwd(*hasPassword);
     if (isLogin())
@@ -114,7 +114,7 @@ void TRVDataControllerManager::TRVHttpService_OnLoggedOut(const platform::Error&
     broadcastAnswer(&I::TRVDataController_LogoutDidFinished, record, [&] {
         if (!record.isSuccess())
             return;
-        store().logout();
+        accountStore().logout();
         setHasPwd(false);
     });
 }

@@ -38,7 +38,7 @@ TRVRegionOutputUIData regionAnswer(const QList<TRVRegionPersistentData>& places,
     return answer;
 }
 
-TRVPersistentManager& store()
+TRVPersistentManager& regionStore()
 {
     return TRVPersistentManager::getInstance();
 }
@@ -48,7 +48,7 @@ TRVPersistentManager& store()
 void TRVDataControllerManager::getAllCountrysWithData(const TRVRegionInputUIData* data)
 {
     const TRVRegionInputUIData& in = asked(data);
-    const TRVRegionOutputUIData answer = regionAnswer(store().allCountrysWithLanguageType(in.regionLanguageType()),
+    const TRVRegionOutputUIData answer = regionAnswer(regionStore().allCountrysWithLanguageType(in.regionLanguageType()),
                                                       "Countrys");
     send(&TRVDataControllerInterface::TRVDataController_GetAllCountrysDidFinished, &answer);
 }
@@ -57,7 +57,7 @@ void TRVDataControllerManager::getProvincesWithData(const TRVRegionInputUIData* 
 {
     const TRVRegionInputUIData& in = asked(data);
     const TRVRegionOutputUIData answer =
-        regionAnswer(store().provincesByCountryID(in.countryID(), in.regionLanguageType()), "Provinces");
+        regionAnswer(regionStore().provincesByCountryID(in.countryID(), in.regionLanguageType()), "Provinces");
     send(&TRVDataControllerInterface::TRVDataController_GetProvincesDidFinished, &answer);
 }
 
@@ -65,7 +65,7 @@ void TRVDataControllerManager::getCitysWithData(const TRVRegionInputUIData* data
 {
     const TRVRegionInputUIData& in = asked(data);
     const TRVRegionOutputUIData answer = regionAnswer(
-        store().citysByProvinceID(in.provinceID(), in.regionLanguageType(), in.countryID()), "Citys");
+        regionStore().citysByProvinceID(in.provinceID(), in.regionLanguageType(), in.countryID()), "Citys");
     send(&TRVDataControllerInterface::TRVDataController_GetCitysDidFinished, &answer);
 }
 
@@ -73,13 +73,13 @@ void TRVDataControllerManager::getCountiesWithData(const TRVRegionInputUIData* d
 {
     const TRVRegionInputUIData& in = asked(data);
     const TRVRegionOutputUIData answer = regionAnswer(
-        store().countiesByCityID(in.cityName(), in.regionLanguageType(), in.countryID()), "Counties");
+        regionStore().countiesByCityID(in.cityName(), in.regionLanguageType(), in.countryID()), "Counties");
     send(&TRVDataControllerInterface::TRVDataController_GetCountiesDidFinished, &answer);
 }
 
 void TRVDataControllerManager::getAllCitiesID()
 {
-    const TRVRegionOutputUIData answer = regionAnswer(store().citiesIDByCountryID(QStringLiteral("CN")), "Cities");
+    const TRVRegionOutputUIData answer = regionAnswer(regionStore().citiesIDByCountryID(QStringLiteral("CN")), "Cities");
     send(&TRVDataControllerInterface::TRVDataController_GetCitiesIDDidFinished, &answer);
 }
 
@@ -87,12 +87,12 @@ void TRVDataControllerManager::getHMTProvincesWithData(const TRVRegionInputUIDat
 {
     const TRVRegionInputUIData& in = asked(data);
     const TRVRegionOutputUIData answer =
-        regionAnswer(store().HMT_provincesByCountryID(in.countryID(), in.regionLanguageType()), "Provinces");
+        regionAnswer(regionStore().HMT_provincesByCountryID(in.countryID(), in.regionLanguageType()), "Provinces");
     send(&TRVDataControllerInterface::TRVDataController_GetHMTProvincesDidFinished, &answer);
 }
 
 QVariantMap TRVDataControllerManager::getCodesWithProvinceName(const QString& provinceName, const QString& cityName,
                                                                const QString& countyName) const
 {
-    return store().getCodesWithProvinceName(provinceName, cityName, countyName);
+    return regionStore().getCodesWithProvinceName(provinceName, cityName, countyName);
 }

@@ -5,13 +5,21 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "Service/TRVServiceManager.h"
 
+#include <QJsonDocument>
 #include <QString>
+#include <QVariantMap>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+// A reply written in a test as JSON text, as the service layer hands it over.
+inline QVariantMap json(const char* text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).toVariant().toMap();
+}
 
 // One broadcast as a test listener heard it. The record itself lives only for
 // the call; what the tests compare is copied, and `record` tells records apart

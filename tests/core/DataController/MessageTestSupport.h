@@ -15,11 +15,6 @@
 // Message replies and listeners shared by the message family's tests.
 namespace message_test {
 
-inline QVariantMap json(const char* text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).toVariant().toMap();
-}
-
 // One reply item with the given id (none when null) and a courier.
 inline QVariantMap item(const QVariant& id, const QString& title = QStringLiteral("t"))
 {

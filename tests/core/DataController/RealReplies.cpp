@@ -29,11 +29,11 @@ namespace {
 using M = TRVServiceManager;
 using Call = std::function<void(M&)>;
 
-const QString kMember = QStringLiteral("100000001");   // the sample member
+using testing_support::kSampleMember;
 const QString kMobile = QStringLiteral("13800138000"); // the sample member's mobile
 const QString kPassword = QStringLiteral("trelvo1");
 const QString kCode = QStringLiteral("123456");          // every SMS code the server sends
-const QString kWaybill = QStringLiteral("612345678901"); // a sample waybill with a route
+using testing_support::kSampleWaybill;
 const QString kHongKongWaybill = QStringLiteral("812345678901");
 const QString kOrder = QStringLiteral("900000000001");
 const QString kTerminalOrder = QStringLiteral("O61000001");  // an order with a waybill, 612345678903
@@ -77,7 +77,7 @@ TRVOrderContact orderContact(const QString& name, const QString& tel, const QStr
 TRVOrderItem order(std::optional<QString> code = std::nullopt, const QString& senderTel = kMobile)
 {
     TRVOrderItem order;
-    order.setMemberNo(kMember);
+    order.setMemberNo(kSampleMember);
     order.setOrderType(QStringLiteral("1"));
     order.setGoodsName(QStringLiteral("文件"));
     order.setOrderValiCode(std::move(code));
@@ -117,7 +117,7 @@ std::vector<Source> sources()
         {"OnCheckVersion", {[](M& m) { m.checkVersion(); }}},
         {"OnGetSystemUrl", {[](M& m) { m.getSystemUrl(); }}},
         {"OnGetLanxShareUrl",
-         {[](M& m) { m.getLanxShareUrlWithMemberNo(kMember, kMobile, QStringLiteral("示例会员")); }}},
+         {[](M& m) { m.getLanxShareUrlWithMemberNo(kSampleMember, kMobile, QStringLiteral("示例会员")); }}},
         {"OnReceiveAdvice", {[](M& m) {
              m.giveAdviceWithContext(QStringLiteral("很好用"), QStringLiteral("王五"),
                                      QStringLiteral("13500135000"), QStringLiteral("2"));
@@ -138,7 +138,7 @@ std::vector<Source> sources()
 
         // --- Account
         {"OnLoggedIn", {[](M& m) { m.loginWithUsername(kMobile, kPassword); }}},
-        {"OnGetMyAccountInfo", {[](M& m) { m.getAccountInfoWithMemberNo(kMember); }}},
+        {"OnGetMyAccountInfo", {[](M& m) { m.getAccountInfoWithMemberNo(kSampleMember); }}},
         {"OnGetRegisterCaptcha",
          {[](M& m) { m.getRegisterCaptchaWithPhone(QStringLiteral("85291234567"), QStringLiteral("852")); }}},
         {"OnRegistered",
@@ -166,37 +166,37 @@ std::vector<Source> sources()
         {"OnGetOrderCaptchaWithoutLogin",
          {[guest](M& m) { m.getCaptchaForOrderWithoutLoginWithMobile(guest); }}},
         {"OnGetCaptcha", {[](M& m) {
-             m.getCaptchaForRebindWithUserID(kMember, kMobile, QStringLiteral("13700137000"),
+             m.getCaptchaForRebindWithUserID(kSampleMember, kMobile, QStringLiteral("13700137000"),
                                              QStringLiteral("86"));
          }}},
         {"OnBindMobile",
          {[](M& m) {
-              m.getCaptchaForRebindWithUserID(kMember, kMobile, QStringLiteral("13700137000"),
+              m.getCaptchaForRebindWithUserID(kSampleMember, kMobile, QStringLiteral("13700137000"),
                                               QStringLiteral("86"));
           },
           [](M& m) {
-              m.bindPhoneWithUserID(kMember, kMobile, QStringLiteral("13700137000"), kCode,
+              m.bindPhoneWithUserID(kSampleMember, kMobile, QStringLiteral("13700137000"), kCode,
                                     QStringLiteral("86"), 2);
           },
           // back to the sample mobile, which the calls below use
           [](M& m) {
-              m.getCaptchaForRebindWithUserID(kMember, QStringLiteral("13700137000"), kMobile,
+              m.getCaptchaForRebindWithUserID(kSampleMember, QStringLiteral("13700137000"), kMobile,
                                               QStringLiteral("86"));
           },
           [](M& m) {
-              m.bindPhoneWithUserID(kMember, QStringLiteral("13700137000"), kMobile, kCode,
+              m.bindPhoneWithUserID(kSampleMember, QStringLiteral("13700137000"), kMobile, kCode,
                                     QStringLiteral("86"), 2);
           }}},
-        {"OnChangeNickName", {[](M& m) { m.changeNickNameWithMemberNo(kMember, QStringLiteral("小明")); }}},
+        {"OnChangeNickName", {[](M& m) { m.changeNickNameWithMemberNo(kSampleMember, QStringLiteral("小明")); }}},
 
         // --- Address books and regions
-        {"OnGetAddressBook", {[](M& m) { m.queryAddressBookWithMemberNo(kMember, 1, 5, 0); }}},
+        {"OnGetAddressBook", {[](M& m) { m.queryAddressBookWithMemberNo(kSampleMember, 1, 5, 0); }}},
         {"OnAddAddressBook",
-         {[](M& m) { m.addAddressBookWithMemberNo(kMember, addressEntry(std::nullopt)); }}},
+         {[](M& m) { m.addAddressBookWithMemberNo(kSampleMember, addressEntry(std::nullopt)); }}},
         {"OnChangeAddressBook",
-         {[](M& m) { m.changeAddressBookWithMemberNo(kMember, addressEntry(QStringLiteral("1"))); }}},
+         {[](M& m) { m.changeAddressBookWithMemberNo(kSampleMember, addressEntry(QStringLiteral("1"))); }}},
         {"SetDefaultAddressBook",
-         {[](M& m) { m.setDefaultAddressBookWithMemberNo(kMember, QStringLiteral("1"), 0); }}},
+         {[](M& m) { m.setDefaultAddressBookWithMemberNo(kSampleMember, QStringLiteral("1"), 0); }}},
         {"OnGetAlerationAddressBook",
          {[](M& m) { m.getAlterationAddressBook(QStringLiteral("20000101"), QStringLiteral("CN")); }}},
         {"OnGetThreeInOneCity", {[](M& m) { m.getThreeInOneCityWithUpdateTime(QString()); }}},
@@ -207,11 +207,11 @@ std::vector<Source> sources()
                                             10);
          }}},
         {"OnQueryFollowStore", {[](M& m) {
-             m.queryFollowStoreWithMemberNo(kMember, QStringLiteral("121.59"), QStringLiteral("31.20"), 1, 5);
+             m.queryFollowStoreWithMemberNo(kSampleMember, QStringLiteral("121.59"), QStringLiteral("31.20"), 1, 5);
          }}},
-        {"OnFavoriteStore", {[](M& m) { m.favoriteStoreWithStoreId(QStringLiteral("S1001"), kMember); }}},
-        {"OnFollowStore", {[](M& m) { m.followStoreWithStoreId(QStringLiteral("S1001"), kMember, true); }}},
-        {"OnGetStoreDetail", {[](M& m) { m.getStoreDetailWithStoreId(QStringLiteral("S1001"), kMember); }}},
+        {"OnFavoriteStore", {[](M& m) { m.favoriteStoreWithStoreId(QStringLiteral("S1001"), kSampleMember); }}},
+        {"OnFollowStore", {[](M& m) { m.followStoreWithStoreId(QStringLiteral("S1001"), kSampleMember, true); }}},
+        {"OnGetStoreDetail", {[](M& m) { m.getStoreDetailWithStoreId(QStringLiteral("S1001"), kSampleMember); }}},
         {"OnGetCountOfNearbyShop", {[](M& m) {
              m.getCountOfNearbyShopWithCityCode(QStringLiteral("310100"), QStringLiteral("31.20"),
                                                 QStringLiteral("121.59"));
@@ -219,55 +219,55 @@ std::vector<Source> sources()
         {"OnSearchStore", {[](M& m) { m.queryShopWithCountyId(QStringLiteral("310104"), 6, 4, 1, 10); }}},
 
         // --- Waybills
-        {"OnTrackShipment", {[](M& m) { m.trackShipmentWithWaybillID(kWaybill, kMember); }}},
-        {"OnGetWaybillDetail", {[](M& m) { m.getWaybillDetailWithMemberNo(kMember, kWaybill); }}},
+        {"OnTrackShipment", {[](M& m) { m.trackShipmentWithWaybillID(kSampleWaybill, kSampleMember); }}},
+        {"OnGetWaybillDetail", {[](M& m) { m.getWaybillDetailWithMemberNo(kSampleMember, kSampleWaybill); }}},
         {"OnTrackIncommingShipment",
-         {[](M& m) { m.getIncommingShipmentesWithUserID(kMember, 1, 20, true); }}},
+         {[](M& m) { m.getIncommingShipmentesWithUserID(kSampleMember, 1, 20, true); }}},
         {"OnTrackOutgoingShipment",
-         {[](M& m) { m.getOutgoingShipmentesWithMemberNo(kMember, 1, 10, true); }}},
+         {[](M& m) { m.getOutgoingShipmentesWithMemberNo(kSampleMember, 1, 10, true); }}},
         {"OnTrackOutgoingShipmentAndWaybill",
-         {[](M& m) { m.getOutgoingShipmentesAndWayBillWithMemberNo(kMember, 1, 10, 2); }}},
+         {[](M& m) { m.getOutgoingShipmentesAndWayBillWithMemberNo(kSampleMember, 1, 10, 2); }}},
         {"OnTransferDelivery", {[](M& m) {
-             m.submitTransferDeliveryWithMemberNo(kMember, QStringLiteral("S001"), QStringLiteral("朝阳门店"),
+             m.submitTransferDeliveryWithMemberNo(kSampleMember, QStringLiteral("S001"), QStringLiteral("朝阳门店"),
                                                   QStringLiteral("010A"), QStringLiteral("V-010-001"),
                                                   kOpenWaybill);
          }}},
         {"OnGetTransferDeliveryStore",
-         {[](M& m) { m.getTransferDeliveryStoreWithMemberNo(kMember, kWaybill, 1, 10); }}},
+         {[](M& m) { m.getTransferDeliveryStoreWithMemberNo(kSampleMember, kSampleWaybill, 1, 10); }}},
         {"OnCancelTransferDelivery",
-         {[](M& m) { m.cancelTransferDeliveryWithMemberNo(kMember, kOpenWaybill); }}},
-        {"OnGetWaybillImage", {[](M& m) { m.getWaybillImageWithMemberNo(kMember, kWaybill, 0); }}},
+         {[](M& m) { m.cancelTransferDeliveryWithMemberNo(kSampleMember, kOpenWaybill); }}},
+        {"OnGetWaybillImage", {[](M& m) { m.getWaybillImageWithMemberNo(kSampleMember, kSampleWaybill, 0); }}},
         {"OnGetCaptchaOfWaybillImage",
-         {[](M& m) { m.getCaptchaOfWaybillImageWithWaybill(kWaybill, QStringLiteral("13800000000")); }}},
+         {[](M& m) { m.getCaptchaOfWaybillImageWithWaybill(kSampleWaybill, QStringLiteral("13800000000")); }}},
         {"OnGetWaybillImageByCaptcha",
-         {[](M& m) { m.getCaptchaOfWaybillImageWithWaybill(kWaybill, QStringLiteral("13800000000")); },
+         {[](M& m) { m.getCaptchaOfWaybillImageWithWaybill(kSampleWaybill, QStringLiteral("13800000000")); },
           [](M& m) {
-              m.getWaybillImageByCaptchaWithWaybill(kWaybill, QStringLiteral("13800000000"), kCode);
+              m.getWaybillImageByCaptchaWithWaybill(kSampleWaybill, QStringLiteral("13800000000"), kCode);
           }}},
-        {"OnGetWaybillImageByHome", {[](M& m) { m.getWaybillImageByHomeWithMemberNo(kMember, kWaybill); }}},
-        {"OnGetElectronicStub", {[](M& m) { m.getElectronicStubWithMemberNo(kMember, kWaybill); }}},
-        {"OnGetWaybillBarcode", {[](M& m) { m.getWaybillBarcodeWithMemberNo(kMember, kWaybill); }}},
+        {"OnGetWaybillImageByHome", {[](M& m) { m.getWaybillImageByHomeWithMemberNo(kSampleMember, kSampleWaybill); }}},
+        {"OnGetElectronicStub", {[](M& m) { m.getElectronicStubWithMemberNo(kSampleMember, kSampleWaybill); }}},
+        {"OnGetWaybillBarcode", {[](M& m) { m.getWaybillBarcodeWithMemberNo(kSampleMember, kSampleWaybill); }}},
         {"OnGetImageFromTerminal",
-         {[](M& m) { m.getImageFromTerminalWithMemberNo(kMember, kTerminalOrder); }}},
-        {"OnGetSchedulePickupTime", {[](M& m) { m.getSchedulePickupTimeWithWaybillNo(kWaybill, kMember); }}},
+         {[](M& m) { m.getImageFromTerminalWithMemberNo(kSampleMember, kTerminalOrder); }}},
+        {"OnGetSchedulePickupTime", {[](M& m) { m.getSchedulePickupTimeWithWaybillNo(kSampleWaybill, kSampleMember); }}},
         {"OnSchedulePickUp", {[](M& m) {
              // The stand-in server offers the next three days from today.
-             m.schedulePickupWithWaybillNo(kWaybill, kMember, QDate::currentDate().addDays(1).toString(Qt::ISODate),
+             m.schedulePickupWithWaybillNo(kSampleWaybill, kSampleMember, QDate::currentDate().addDays(1).toString(Qt::ISODate),
                                            QStringLiteral("10:00-12:00"));
          }}},
-        {"OnSchedulePickUpDetail", {[](M& m) { m.getSchedulePickupDetailWithWaybillNo(kWaybill, kMember); }}},
+        {"OnSchedulePickUpDetail", {[](M& m) { m.getSchedulePickupDetailWithWaybillNo(kSampleWaybill, kSampleMember); }}},
 
         // --- Hong Kong waybills
         {"OnTrackIncommingShipment_HK",
-         {[](M& m) { m.HK_getIncommingShipmentesWithUserID(kMember, 1, 10, true); }},
+         {[](M& m) { m.HK_getIncommingShipmentesWithUserID(kSampleMember, 1, 10, true); }},
          1},
-        {"OnTrackShipment_HK", {[](M& m) { m.HK_trackShipmentWithWaybillID(kHongKongWaybill, kMember); }}, 1},
+        {"OnTrackShipment_HK", {[](M& m) { m.HK_trackShipmentWithWaybillID(kHongKongWaybill, kSampleMember); }}, 1},
         {"OnGetScheduleDeliveryTime_HK",
-         {[](M& m) { m.HK_getScheduleDeliveryTimeWithMemberNo(kMember, kHongKongWaybill); }},
+         {[](M& m) { m.HK_getScheduleDeliveryTimeWithMemberNo(kSampleMember, kHongKongWaybill); }},
          1},
         {"OnTransferDelivery_HK",
          {[](M& m) {
-             m.HK_transferDeliveryWithMemberNo(kMember, kHongKongWaybill, QStringLiteral("H01"),
+             m.HK_transferDeliveryWithMemberNo(kSampleMember, kHongKongWaybill, QStringLiteral("H01"),
                                                QStringLiteral("旺角店"), QStringLiteral("852A"),
                                                QStringLiteral("V-852-01"), QStringLiteral("852"));
          }},
@@ -275,7 +275,7 @@ std::vector<Source> sources()
         {"OnScheduleDelivery_HK",
          {[](M& m) {
              // The server offers the three days after its today.
-             m.HK_scheduleDeliveryWithMemberNo(kMember, kHongKongWaybill, QStringLiteral("852"),
+             m.HK_scheduleDeliveryWithMemberNo(kSampleMember, kHongKongWaybill, QStringLiteral("852"),
                                                QDate::currentDate().addDays(1).toString(Qt::ISODate),
                                                QStringLiteral("2"),
                                                QStringLiteral("14:00-18:00"));
@@ -285,83 +285,83 @@ std::vector<Source> sources()
 
         // --- Goods and couriers
         {"OnUploadMedia", {[](M& m) {
-             m.uploadMediaWithMemberNo(kMember, kTerminalOrder, 0, 0, QStringLiteral("易碎"), {}, 0, 0);
+             m.uploadMediaWithMemberNo(kSampleMember, kTerminalOrder, 0, 0, QStringLiteral("易碎"), {}, 0, 0);
          }}},
         {"OnGetOutgoingResource",
-         {[](M& m) { m.getOutgoingResourceWithMemberNo(kMember, kTerminalOrder, QStringLiteral("0")); }}},
+         {[](M& m) { m.getOutgoingResourceWithMemberNo(kSampleMember, kTerminalOrder, QStringLiteral("0")); }}},
         {"OnGetIncomingResource", {[](M& m) {
-             m.getIncomingResourceWithMemberNo(kMember, QStringLiteral("612345678903"), QStringLiteral("0"));
+             m.getIncomingResourceWithMemberNo(kSampleMember, QStringLiteral("612345678903"), QStringLiteral("0"));
          }}},
-        {"OnGetCourierDetail", {[](M& m) { m.getCourierDetailWithMemberNo(kMember, kWaybill, 0); }}},
+        {"OnGetCourierDetail", {[](M& m) { m.getCourierDetailWithMemberNo(kSampleMember, kSampleWaybill, 0); }}},
         {"OnReviewCourier", {[](M& m) {
-             m.reviewCourierWithMemberNo(kMember, kWaybill, QStringLiteral("E1001"), QStringLiteral("张师傅"),
+             m.reviewCourierWithMemberNo(kSampleMember, kSampleWaybill, QStringLiteral("E1001"), QStringLiteral("张师傅"),
                                          QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("5"),
                                          QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("准时"));
          }}},
         {"OnSendFlowersEggs", {[](M& m) {
-             m.sendFlowerEggsWithMemberNo(kMember, kWaybill, QStringLiteral("张师傅"),
+             m.sendFlowerEggsWithMemberNo(kSampleMember, kSampleWaybill, QStringLiteral("张师傅"),
                                           QStringLiteral("E1001"), 0, 0, {}, {}, 0);
          }}},
 
         // --- Messages
-        {"OnGetMyMessages", {[](M& m) { m.getMyMessagesWithMemberNo(kMember, 1, 1, 10); }}},
-        {"OnQueryUnreadMessageCount", {[](M& m) { m.queryUnreadMessageCountWithMemberNo(kMember); }}},
+        {"OnGetMyMessages", {[](M& m) { m.getMyMessagesWithMemberNo(kSampleMember, 1, 1, 10); }}},
+        {"OnQueryUnreadMessageCount", {[](M& m) { m.queryUnreadMessageCountWithMemberNo(kSampleMember); }}},
         {"OnMarkMessageAsRead",
-         {[](M& m) { m.markMessageAsReadWithMemberNo(kMember, QStringLiteral("1001")); }}},
+         {[](M& m) { m.markMessageAsReadWithMemberNo(kSampleMember, QStringLiteral("1001")); }}},
         {"OnMarkNotificationAsRead", {[](M& m) {
-             m.markNotificationAsReadWithMemberNo(kMember, QStringLiteral("612345678904"),
+             m.markNotificationAsReadWithMemberNo(kSampleMember, QStringLiteral("612345678904"),
                                                   QStringLiteral("005"));
          }}},
 
         // --- Privileges and cards
-        {"OnGetUserPoint", {[](M& m) { m.getUserPointWithMemberNo(kMember); }}},
-        {"OnGetPointDetail", {[](M& m) { m.getPointDetailWithMemberNo(kMember, 1, 10, 2); }}},
+        {"OnGetUserPoint", {[](M& m) { m.getUserPointWithMemberNo(kSampleMember); }}},
+        {"OnGetPointDetail", {[](M& m) { m.getPointDetailWithMemberNo(kSampleMember, 1, 10, 2); }}},
         {"OnGetPointRule", {[](M& m) { m.getPointRuleWithTimestamp(QStringLiteral("1700000000000")); }}},
-        {"OnGetCheckinStatus", {[](M& m) { m.getCheckinStatusWithMemberNo(kMember); }}},
-        {"OnCheckin", {[](M& m) { m.checkinWithMemberNo(kMember); }}},
-        {"OnGetCoupon", {[](M& m) { m.getCouponWithMemberNo(kMember, 2); }}},
-        {"OnGetUsageOfCoupon", {[](M& m) { m.getUsageOfCouponWithMemberNo(kMember); }}},
-        {"OnGetMyCoupons", {[](M& m) { m.getMyCouponsWithMemberNo(kMember); }}},
-        {"OnGetUserCoupons", {[](M& m) { m.getUserCouponsWithMemberNo(kMember, QStringLiteral("PT0001")); }}},
-        {"OnGetMonthlyCards", {[](M& m) { m.getMonthlyCardsWithMemberNo(kMember); }}},
+        {"OnGetCheckinStatus", {[](M& m) { m.getCheckinStatusWithMemberNo(kSampleMember); }}},
+        {"OnCheckin", {[](M& m) { m.checkinWithMemberNo(kSampleMember); }}},
+        {"OnGetCoupon", {[](M& m) { m.getCouponWithMemberNo(kSampleMember, 2); }}},
+        {"OnGetUsageOfCoupon", {[](M& m) { m.getUsageOfCouponWithMemberNo(kSampleMember); }}},
+        {"OnGetMyCoupons", {[](M& m) { m.getMyCouponsWithMemberNo(kSampleMember); }}},
+        {"OnGetUserCoupons", {[](M& m) { m.getUserCouponsWithMemberNo(kSampleMember, QStringLiteral("PT0001")); }}},
+        {"OnGetMonthlyCards", {[](M& m) { m.getMonthlyCardsWithMemberNo(kSampleMember); }}},
         {"OnChangeMonthlyCard", {[](M& m) {
-             m.changeMonthlyCardWithMemberNo(kMember, QStringLiteral("7550000002"), QString(),
+             m.changeMonthlyCardWithMemberNo(kSampleMember, QStringLiteral("7550000002"), QString(),
                                              QStringLiteral("仓库"), true);
          }}},
 
         // --- Orders
-        {"OnGetOrders", {[](M& m) { m.getOrdersWithUserID(kMember, 1, 10, 2); }}},
-        {"OnGetOrderDetail", {[](M& m) { m.getOrderDetailWithOrderNo(kOrder, kMember); }}},
+        {"OnGetOrders", {[](M& m) { m.getOrdersWithUserID(kSampleMember, 1, 10, 2); }}},
+        {"OnGetOrderDetail", {[](M& m) { m.getOrderDetailWithOrderNo(kOrder, kSampleMember); }}},
         {"OnGetAppointment",
          {[](M& m) { m.getAppointmentWithCityCode(QStringLiteral("310100"), QString()); }}},
         {"OnOrdered", {[](M& m) { m.submitOrder(order()); }}},
-        {"OnGetOrderCaptcha", {[](M& m) { m.getOrderCaptchaWithMemberNo(kMember, kMobile); }}},
+        {"OnGetOrderCaptcha", {[](M& m) { m.getOrderCaptchaWithMemberNo(kSampleMember, kMobile); }}},
         {"OnOrderedByCaptcha",
-         {[](M& m) { m.getOrderCaptchaWithMemberNo(kMember, kMobile); },
+         {[](M& m) { m.getOrderCaptchaWithMemberNo(kSampleMember, kMobile); },
           [](M& m) { m.submitOrderByCaptcha(order(kCode)); }}},
         {"OnOrderedWithoutLogin",
          {[guest](M& m) { m.getCaptchaForOrderWithoutLoginWithMobile(guest); },
           [guest](M& m) { m.submitOrderWithoutLogin(order(kCode, guest)); }}},
-        {"OnChangeOrder", {[](M& m) { m.changeOrder(kOrder, 1, kMember, QStringLiteral("请尽快")); }}},
+        {"OnChangeOrder", {[](M& m) { m.changeOrder(kOrder, 1, kSampleMember, QStringLiteral("请尽快")); }}},
 
         // --- What changes the server's data for good
         {"OnDeleteOrders",
-         {[](M& m) { m.deleteOrdersWithMemberNo(kMember, {QStringLiteral("900000000002")}); }}},
-        {"OnDeleteShipments", {[](M& m) { m.deleteShipmentsWithMemberNo(kMember, {kWaybill}, 0); }}},
+         {[](M& m) { m.deleteOrdersWithMemberNo(kSampleMember, {QStringLiteral("900000000002")}); }}},
+        {"OnDeleteShipments", {[](M& m) { m.deleteShipmentsWithMemberNo(kSampleMember, {kSampleWaybill}, 0); }}},
         {"OnDeleteShipmentsAndWaybills",
-         {[](M& m) { m.deleteShipmentsAndWaybillsWithMemberNo(kMember, {QStringLiteral("O3")}, 0); }}},
+         {[](M& m) { m.deleteShipmentsAndWaybillsWithMemberNo(kSampleMember, {QStringLiteral("O3")}, 0); }}},
         {"OnDeleteMessage",
-         {[](M& m) { m.deleteMessageWithMemberNo(kMember, {QStringLiteral("1001")}, 1); }}},
+         {[](M& m) { m.deleteMessageWithMemberNo(kSampleMember, {QStringLiteral("1001")}, 1); }}},
         {"OnDeleteMonthlyCard",
-         {[](M& m) { m.deleteMonthlyCardWithMemberNo(kMember, QStringLiteral("1")); }}},
+         {[](M& m) { m.deleteMonthlyCardWithMemberNo(kSampleMember, QStringLiteral("1")); }}},
         {"OnDeleteAddressBook",
-         {[](M& m) { m.deleteAddressBookWithMemberNo(kMember, QStringLiteral("2")); }}},
+         {[](M& m) { m.deleteAddressBookWithMemberNo(kSampleMember, QStringLiteral("2")); }}},
         {"OnResetPassword",
-         {[](M& m) { m.getCaptchaForResetPasswordWithUserID(kMember, kMobile, QStringLiteral("86")); },
+         {[](M& m) { m.getCaptchaForResetPasswordWithUserID(kSampleMember, kMobile, QStringLiteral("86")); },
           [](M& m) { m.resetPasswordWithPhone(kMobile, kPassword, kCode, false); }}},
         {"OnChangePassword",
-         {[](M& m) { m.changePasswordWithUserID(kMember, kPassword, QStringLiteral("trelvo2")); }}},
-        {"OnLoggedOut", {[](M& m) { m.logoutWithMemberNo(kMember); }}},
+         {[](M& m) { m.changePasswordWithUserID(kSampleMember, kPassword, QStringLiteral("trelvo2")); }}},
+        {"OnLoggedOut", {[](M& m) { m.logoutWithMemberNo(kSampleMember); }}},
     };
 }
 

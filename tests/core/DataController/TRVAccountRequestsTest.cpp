@@ -17,7 +17,7 @@ using Ask = std::function<void(TRVDataControllerManager&)>;
 // What the server receives for each registration, code, password, mobile and
 // nickname request, and under which names the answer is heard.
 
-struct RequestCase
+struct AccountRequestCase
 {
     const char* name;
     const char* member; // "" nobody logged in
@@ -81,7 +81,7 @@ const QStringList kNewBind{"GetSecretCaptchaDidFinished", "GetSecretCaptchaForNe
 const QStringList kReBind{"GetSecretCaptchaDidFinished", "GetSecretCaptchaForReBindDidFinished"};
 const QStringList kReset{"GetSecretCaptchaDidFinished", "GetSecretCaptchaForResetPasswordDidFinished"};
 
-const RequestCase kRequests[] = {
+const AccountRequestCase kAccountRequests[] = {
     // Registration and the codes that need no member.
     {"registration code", "",
      [](TRVDataControllerManager& f) {
@@ -208,7 +208,7 @@ const RequestCase kRequests[] = {
 
 TEST_F(AccountTest, EachRequestSendsWhatTheServerExpectsAndIsHeardUnderItsOwnNames)
 {
-    for (const RequestCase& c : kRequests) {
+    for (const AccountRequestCase& c : kAccountRequests) {
         SCOPED_TRACE(c.name);
         storeMember(c.member);
         server().requestLog().clear();

@@ -25,11 +25,6 @@ namespace {
 
 const char* const kBookMember = "100000001";
 
-QVariantMap json(const char* text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).toVariant().toMap();
-}
-
 TRVAddressBookItemInputUIData entryToSave(const char* id, int type, bool isDefault)
 {
     TRVAddressBookItemInputUIData data;

@@ -21,12 +21,7 @@ using platform::Error;
 
 namespace {
 
-const QString kMember = QStringLiteral("100000001"); // the stand-in server's sample member
-
-QVariantMap json(const char* text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).toVariant().toMap();
-}
+using testing_support::kSampleMember;
 
 TRVCardItemInputUIData card(const char* number, const char* id, const char* isDefault)
 {
@@ -40,12 +35,11 @@ TRVCardItemInputUIData card(const char* number, const char* id, const char* isDe
     return data;
 }
 
-
-const FamilyRequestCase kRequests[] = {
+const FamilyRequestCase kCardRequests[] = {
     {"a default card", true,
      [](TRVDataControllerManager& f) { const auto d = card("7550000001", "9", "1"); f.updateCardWithData(&d); },
      "qubix.addMonthlyCard",
-     {{"memNo", kMember}, {"cardNumber", "7550000001"}, {"id", "9"}, {"note", "公司 'A' 月结"}, {"isDefault", "1"}},
+     {{"memNo", kSampleMember}, {"cardNumber", "7550000001"}, {"id", "9"}, {"note", "公司 'A' 月结"}, {"isDefault", "1"}},
      "UpdateCardDidFinished"},
     {"\"0\" is no default", true,
      [](TRVDataControllerManager& f) { const auto d = card("7550000001", "9", "0"); f.updateCardWithData(&d); },
@@ -68,14 +62,14 @@ const FamilyRequestCase kRequests[] = {
          d.setCardID(QStringLiteral("9"));
          f.deleteCardWithData(&d);
      },
-     "qubix.deleteMonthlyCard", {{"memNo", kMember}, {"id", "9"}}, "DeleteCardDidFinished"},
+     "qubix.deleteMonthlyCard", {{"memNo", kSampleMember}, {"id", "9"}}, "DeleteCardDidFinished"},
     {"delete without a card id is refused", true,
      [](TRVDataControllerManager& f) {
          TRVCardDeleteInputUIData d;
          f.deleteCardWithData(&d);
      },
      nullptr, {}, "DeleteCardDidFinished"},
-    {"list", true, [](TRVDataControllerManager& f) { f.getCardList(); }, "qubix.monthlyCardList", {{"memNo", kMember}},
+    {"list", true, [](TRVDataControllerManager& f) { f.getCardList(); }, "qubix.monthlyCardList", {{"memNo", kSampleMember}},
      "GetCardListDidFinished"},
     {"no list without a member", false, [](TRVDataControllerManager& f) { f.getCardList(); }, nullptr, {},
      "GetCardListDidFinished"},
@@ -87,13 +81,13 @@ class CardRequests : public StandInServerTest
 
 TEST_F(CardRequests, EachRequestSendsTheFieldsTheServerExpects)
 {
-    for (const FamilyRequestCase& c : kRequests)
+    for (const FamilyRequestCase& c : kCardRequests)
         runFamilyRequestCase(c, facade(), server());
 }
 
 TEST_F(CardRequests, TheListHoldsTheMembersCardsAndAMissingRecordSendsNothing)
 {
-    TRVPersistentManager::getInstance().setM_userID(kMember);
+    TRVPersistentManager::getInstance().setM_userID(kSampleMember);
     RecordingListener listener;
     std::optional<TRVCardListOutputUIData> heard;
     listener.onHeard = [&](const QString&, const TRVOutputUIData* data) {
@@ -108,7 +102,7 @@ TEST_F(CardRequests, TheListHoldsTheMembersCardsAndAMissingRecordSendsNothing)
     EXPECT_EQ(listener.names(), QStringList{"GetCardListDidFinished"});
     ASSERT_EQ(heard->results().size(), 1);
     EXPECT_EQ(heard->results()[0].cardNumber(), QStringLiteral("7550000001"));
-    EXPECT_EQ(heard->results()[0].userID(), kMember);
+    EXPECT_EQ(heard->results()[0].userID(), kSampleMember);
     EXPECT_EQ(heard->results()[0].isDefault(), QStringLiteral("1"));
     facade().removeObserver(&listener);
 }

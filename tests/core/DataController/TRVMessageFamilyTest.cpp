@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "MessageTestSupport.h"
 #include "FamilyRequestCase.h"
 #include "StandInServerFixture.h"
@@ -17,7 +18,7 @@ using namespace message_test;
 
 namespace {
 
-const QString kMember = QStringLiteral("100000001"); // the stand-in server's sample member
+using testing_support::kSampleMember;
 
 std::optional<QString> none()
 {
@@ -36,11 +37,10 @@ TRVMessageListInputUIData listOf(int type, const char* page, const char* size = 
 // ---------------------------------------------------------------------------
 // What the server receives and what the listener hears, request by request.
 
-
-const FamilyRequestCase kRequests[] = {
+const FamilyRequestCase kMessageRequests[] = {
     {"shipment messages go as server type 0", true,
      [](TRVDataControllerManager& f) { const auto d = listOf(1, "1"); f.getMessageListWithData(&d); },
-     "message.query", {{"memNo", kMember}, {"type", "0"}, {"pageNo", "1"}, {"pageSize", "10"}},
+     "message.query", {{"memNo", kSampleMember}, {"type", "0"}, {"pageNo", "1"}, {"pageSize", "10"}},
      "GetShipmentMessageListDidFinished",
      [](const TRVOutputUIData& r) {
          const auto* page = TRVDataControllerInterface::recordAs<TRVMessageListOutputUIData>(&r);
@@ -89,7 +89,7 @@ const FamilyRequestCase kRequests[] = {
          d.setMessageID(QStringLiteral("0001"));
          f.markMessageAsReadWithData(&d);
      },
-     "message.read", {{"memNo", kMember}, {"id", "0001"}}, "MarkMessageAsReadDidFinished", nullptr},
+     "message.read", {{"memNo", kSampleMember}, {"id", "0001"}}, "MarkMessageAsReadDidFinished", nullptr},
     {"mark read without a member is refused", false,
      [](TRVDataControllerManager& f) {
          TRVMessageMarkInputUIData d;
@@ -105,7 +105,7 @@ const FamilyRequestCase kRequests[] = {
          d.setNotificationType(QStringLiteral("005"));
          f.markNotificationAsReadWithData(&d);
      },
-     "waybill.modifyPushMessage", {{"memNo", kMember}, {"bizNo", "612345678904"}, {"type", "005"}},
+     "waybill.modifyPushMessage", {{"memNo", kSampleMember}, {"bizNo", "612345678904"}, {"type", "005"}},
      "MarkNotificationAsReadDidFinished",
      [](const TRVOutputUIData& r) {
          const auto* count = TRVDataControllerInterface::recordAs<TRVNotificationMarkOutputUIData>(&r);
@@ -119,7 +119,7 @@ const FamilyRequestCase kRequests[] = {
          d.setType(2);
          f.deleteMessageWithData(&d);
      },
-     "message.delete", {{"memNo", kMember}, {"type", "1"}, {"ids", QVariantList{QStringLiteral("1001")}}},
+     "message.delete", {{"memNo", kSampleMember}, {"type", "1"}, {"ids", QVariantList{QStringLiteral("1001")}}},
      "DeleteMessageDidFinished", nullptr},
     {"delete of no type is refused", true,
      [](TRVDataControllerManager& f) {
@@ -130,7 +130,7 @@ const FamilyRequestCase kRequests[] = {
      },
      nullptr, {}, "DeleteMessageDidFinished", nullptr},
     {"unread count", true, [](TRVDataControllerManager& f) { f.getMessageUnsignedCount(); }, "message.amount",
-     {{"memNo", kMember}}, "GetMessageUnsignedCountDidFinished",
+     {{"memNo", kSampleMember}}, "GetMessageUnsignedCountDidFinished",
      [](const TRVOutputUIData& r) {
          const auto* count = TRVDataControllerInterface::recordAs<TRVMessageUnsignedCountOutputUIData>(&r);
          ASSERT_TRUE(count);
@@ -144,13 +144,13 @@ class MessageRequests : public StandInServerTest
 
 TEST_F(MessageRequests, EachRequestSendsTheFieldsTheServerExpects)
 {
-    for (const FamilyRequestCase& c : kRequests)
+    for (const FamilyRequestCase& c : kMessageRequests)
         runFamilyRequestCase(c, facade(), server());
 }
 
 TEST_F(MessageRequests, RecordsThatAskForNothingSendNothingAndNothingIsHeard)
 {
-    TRVPersistentManager::getInstance().setM_userID(kMember);
+    TRVPersistentManager::getInstance().setM_userID(kSampleMember);
     RecordingListener listener;
     facade().addObserver(&listener);
     const auto type0 = listOf(0, "1");

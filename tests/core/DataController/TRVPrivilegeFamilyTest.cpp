@@ -25,12 +25,7 @@ using platform::Error;
 
 namespace {
 
-const QString kMember = QStringLiteral("100000001"); // the stand-in server's sample member
-
-QVariantMap json(const char* text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).toVariant().toMap();
-}
+using testing_support::kSampleMember;
 
 template <class Record> const Record& as(const TRVOutputUIData& data)
 {
@@ -61,10 +56,9 @@ void points(TRVDataControllerManager& f, const char* page, const char* size, int
 // ---------------------------------------------------------------------------
 // What the server receives and what the listener hears, request by request.
 
-
-const FamilyRequestCase kRequests[] = {
+const FamilyRequestCase kPrivilegeRequests[] = {
     {"new coupons", true, [](TRVDataControllerManager& f) { coupons(f, 0); }, "coupon.couponList",
-     {{"memNo", kMember}, {"status", "1"}}, "GetCouponsListDidFinished",
+     {{"memNo", kSampleMember}, {"status", "1"}}, "GetCouponsListDidFinished",
      [](const TRVOutputUIData& r) {
          const auto& list = as<TRVPrivilegeCouponsListOutputUIData>(r);
          ASSERT_EQ(list.coupons().size(), 1);
@@ -83,7 +77,7 @@ const FamilyRequestCase kRequests[] = {
     {"coupons in effect have no list and are refused", true, [](TRVDataControllerManager& f) { coupons(f, 2); },
      nullptr, {}, "GetCouponsListDidFinished",
      [](const TRVOutputUIData& r) { EXPECT_TRUE(as<TRVPrivilegeCouponsListOutputUIData>(r).coupons().isEmpty()); }},
-    {"points", true, [](TRVDataControllerManager& f) { f.getScore(); }, "userPoint", {{"memNo", kMember}},
+    {"points", true, [](TRVDataControllerManager& f) { f.getScore(); }, "userPoint", {{"memNo", kSampleMember}},
      "GetScoreDidFinished",
      [](const TRVOutputUIData& r) {
          const auto& score = as<TRVPrivilegeScoreOutputUIData>(r);
@@ -100,7 +94,7 @@ const FamilyRequestCase kRequests[] = {
      }},
     {"history of points added, stored member and pages", true,
      [](TRVDataControllerManager& f) { points(f, "2", "10", 0); }, "user.getPointDetail",
-     {{"memNo", kMember}, {"currentPage", "2"}, {"pageSize", "10"}, {"type", "ADD"}}, "GetPointDetailListDidFinished",
+     {{"memNo", kSampleMember}, {"currentPage", "2"}, {"pageSize", "10"}, {"type", "ADD"}}, "GetPointDetailListDidFinished",
      [](const TRVOutputUIData& r) {
          const auto& list = as<TRVPointDetailListOutputUIData>(r);
          ASSERT_EQ(list.results().size(), 1);
@@ -117,21 +111,21 @@ const FamilyRequestCase kRequests[] = {
      "pointRule", {{"timestamp", "138895623569"}}, "GetScoreRuleDidFinished",
      [](const TRVOutputUIData& r) { EXPECT_TRUE(as<TRVPrivilegeScoreRuleOutputUIData>(r).rule()->startsWith("1.")); }},
     {"check-in status", true, [](TRVDataControllerManager& f) { f.getCheckStatus(); }, "user.getsignInStatus",
-     {{"memNo", kMember}}, "GetCheckStatusDidFinished",
+     {{"memNo", kSampleMember}}, "GetCheckStatusDidFinished",
      [](const TRVOutputUIData& r) {
          const auto& status = as<TRVCheckInStatusOutputUIData>(r);
          EXPECT_FALSE(status.checkInStatus());
          EXPECT_EQ(status.maxCheckInScore(), QStringLiteral("30"));
      }},
     {"check in", true, [](TRVDataControllerManager& f) { f.earnScoreByCheckin(); }, "user.signIn",
-     {{"memNo", kMember}}, "EarnScoreByCheckinDidFinished",
+     {{"memNo", kSampleMember}}, "EarnScoreByCheckinDidFinished",
      [](const TRVOutputUIData& r) {
          const auto& point = as<TRVCheckInPointOutputUIData>(r);
          EXPECT_EQ(point.todayCheckInScore(), QStringLiteral("5"));
          EXPECT_EQ(point.message(), QStringLiteral("签到成功"));
      }},
     {"coupon usage", true, [](TRVDataControllerManager& f) { f.getUsageOfCoupon(); }, "coupon.couponUseDetail",
-     {{"memNo", kMember}}, "GetUsageOfCouponDidFinished",
+     {{"memNo", kSampleMember}}, "GetUsageOfCouponDidFinished",
      [](const TRVOutputUIData& r) {
          const auto& usage = as<TRVPrivilegeUsageOfCouponOutputUIData>(r);
          EXPECT_EQ(usage.totalAmount(), QStringLiteral("40"));
@@ -143,7 +137,7 @@ const FamilyRequestCase kRequests[] = {
          d.setCouponsID(QStringLiteral("PT0009"));
          f.getOrderPrivilegeDetailWithData(&d);
      },
-     "coupons.userCoupons", {{"memNo", kMember}, {"couponsNo", "PT0009"}}, "GetOrderPrivilegeDetailDidFinished",
+     "coupons.userCoupons", {{"memNo", kSampleMember}, {"couponsNo", "PT0009"}}, "GetOrderPrivilegeDetailDidFinished",
      [](const TRVOutputUIData& r) {
          const auto& detail = as<TRVOrderPrivilegeDetailOutputUIData>(r);
          EXPECT_EQ(detail.couponsID(), QStringLiteral("PT0009"));
@@ -151,7 +145,7 @@ const FamilyRequestCase kRequests[] = {
          EXPECT_EQ(detail.expiryDate(), QStringLiteral("2027-03-01前有效"));
      }},
     {"partner privileges", true, [](TRVDataControllerManager& f) { f.getOutSidePrivilegeList(); },
-     "coupons.myCoupons", {{"memNo", kMember}}, "GetOutSidePrivilegeListDidFinished",
+     "coupons.myCoupons", {{"memNo", kSampleMember}}, "GetOutSidePrivilegeListDidFinished",
      [](const TRVOutputUIData& r) {
          const auto& list = as<TRVOutSidePrivilegeListOutputUIData>(r);
          ASSERT_EQ(list.results().size(), 1);
@@ -165,13 +159,13 @@ class PrivilegeRequests : public StandInServerTest
 
 TEST_F(PrivilegeRequests, EachRequestSendsTheFieldsTheServerExpects)
 {
-    for (const FamilyRequestCase& c : kRequests)
+    for (const FamilyRequestCase& c : kPrivilegeRequests)
         runFamilyRequestCase(c, facade(), server());
 }
 
 TEST_F(PrivilegeRequests, RecordsOutOfRangeSendNothingAndNothingIsHeard)
 {
-    TRVPersistentManager::getInstance().setM_userID(kMember);
+    TRVPersistentManager::getInstance().setM_userID(kSampleMember);
     RecordingListener listener;
     facade().addObserver(&listener);
     TRVOrderPrivilegeDetailInputUIData noCoupon;

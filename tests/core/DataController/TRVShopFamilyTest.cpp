@@ -34,7 +34,7 @@ std::optional<QString> none()
 // ---------------------------------------------------------------------------
 // What the server receives for each request of the family.
 
-struct RequestCase
+struct ShopRequestCase
 {
     const char* name;
     int countryCode;
@@ -68,7 +68,7 @@ TRVShopListInputUIData_HMT search(int storeType, int serviceContent)
     return data;
 }
 
-const RequestCase kShopFamilyRequests[] = {
+const ShopRequestCase kShopFamilyRequests[] = {
     {"nearby list in Hong Kong sends the region's code and the position as it is", 2, "",
      [](TRVDataControllerManager& f) {
          auto d = nearby("3101", "2");
@@ -180,7 +180,7 @@ class ShopRequests : public StandInServerTest
 
 TEST_F(ShopRequests, EachRequestSendsTheFieldsTheServerExpects)
 {
-    for (const RequestCase& c : kShopFamilyRequests) {
+    for (const ShopRequestCase& c : kShopFamilyRequests) {
         SCOPED_TRACE(c.name);
         platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), c.countryCode);
         if (*c.member)

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "StandInServerFixture.h"
 #include "WaybillTestSupport.h"
 
@@ -15,7 +16,7 @@ using platform::Error;
 
 namespace {
 
-const QString kMember = QStringLiteral("100000001");
+using testing_support::kSampleMember;
 
 void cacheRow(const QString& number, const QString& isSendOut)
 {
@@ -200,7 +201,7 @@ protected:
 
 TEST_F(WaybillServices, DeletesBeforeAnyAnswerSendTheWholeListOfTheirSideAndTheAnswersReleaseIt)
 {
-    TRVPersistentManager::getInstance().setM_userID(kMember);
+    TRVPersistentManager::getInstance().setM_userID(kSampleMember);
     cacheRow("612345678901", "0");
     cacheRow("612345678904", "0");
     cacheRow("612345678903", "1");
@@ -214,7 +215,7 @@ TEST_F(WaybillServices, DeletesBeforeAnyAnswerSendTheWholeListOfTheirSideAndTheA
     EXPECT_EQ(deleteRequests(), (QList<QStringList>{{"612345678901"}, {"612345678901", "612345678904"}}));
     const auto last = server().requestLog().last(QStringLiteral("waybill.deleteWaybills"));
     ASSERT_TRUE(last);
-    EXPECT_EQ(last->params.value("memNo"), kMember);
+    EXPECT_EQ(last->params.value("memNo"), kSampleMember);
     EXPECT_EQ(last->params.value("type"), QStringLiteral("0"));
     EXPECT_EQ(listener.names(), (QStringList{"DeleteWaybillDidFinished", "DeleteWaybillDidFinished"}));
     EXPECT_EQ(listener.heard.back().status, QStringLiteral("1"));
@@ -232,7 +233,7 @@ TEST_F(WaybillServices, ADeleteRefusedForWantOfAMemberLeavesNothingPending)
     EXPECT_TRUE(facade().outgoingWaybillFilterArray().isEmpty());
     EXPECT_TRUE(deleteRequests().isEmpty());
 
-    TRVPersistentManager::getInstance().setM_userID(kMember);
+    TRVPersistentManager::getInstance().setM_userID(kSampleMember);
     remove(true, {"612345678907"});
     ASSERT_TRUE(waitForHeard(2));
     EXPECT_EQ(deleteRequests(), (QList<QStringList>{{"612345678907"}}));
@@ -249,7 +250,7 @@ TEST_F(WaybillServices, ADeleteRefusedForWantOfAMemberLeavesNothingPending)
 
 TEST_F(WaybillServices, AMemberForwardsAShipmentToAServicePointAndTakesItBack)
 {
-    TRVPersistentManager::getInstance().setM_userID(kMember);
+    TRVPersistentManager::getInstance().setM_userID(kSampleMember);
     TRVWaybillForwardInputUIData forward;
     forward.setWaybillID(QStringLiteral("612345678904"));
     forward.setStoreID(QStringLiteral("S001"));
@@ -261,7 +262,7 @@ TEST_F(WaybillServices, AMemberForwardsAShipmentToAServicePointAndTakesItBack)
     ASSERT_TRUE(waitForHeard(1));
     const auto sent = server().requestLog().last(QStringLiteral("waybill.change"));
     ASSERT_TRUE(sent);
-    const QVariantMap expected{{"type", "1"},           {"memNo", kMember},        {"waybillNo", "612345678904"},
+    const QVariantMap expected{{"type", "1"},           {"memNo", kSampleMember},        {"waybillNo", "612345678904"},
                                {"virtualAddr", "V-01"}, {"deptCode", "021A"},      {"store_name", "蓝犀·徐汇店"},
                                {"store_id", "S001"}};
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
@@ -275,7 +276,7 @@ TEST_F(WaybillServices, AMemberForwardsAShipmentToAServicePointAndTakesItBack)
     ASSERT_TRUE(waitForHeard(2));
     const auto cancelled = server().requestLog().last(QStringLiteral("waybill.cancelChange"));
     ASSERT_TRUE(cancelled);
-    EXPECT_EQ(cancelled->params.value("memNo"), kMember);
+    EXPECT_EQ(cancelled->params.value("memNo"), kSampleMember);
     EXPECT_EQ(cancelled->params.value("waybillNo"), QStringLiteral("612345678904"));
     EXPECT_EQ(listener.names().last(), QStringLiteral("CancelForwardWaybillDidFinished"));
     EXPECT_EQ(listener.heard.back().status, QStringLiteral("1"));
@@ -288,7 +289,7 @@ TEST_F(WaybillServices, AMemberForwardsAShipmentToAServicePointAndTakesItBack)
 
 TEST_F(WaybillServices, AForwardWithAValueMissingIsRefusedAndStillHeardAsAForwardAnswer)
 {
-    TRVPersistentManager::getInstance().setM_userID(kMember);
+    TRVPersistentManager::getInstance().setM_userID(kSampleMember);
     TRVWaybillForwardInputUIData forward;
     forward.setWaybillID(QStringLiteral("612345678904"));
     forward.setStoreID(QStringLiteral("S001"));

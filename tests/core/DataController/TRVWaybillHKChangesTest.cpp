@@ -17,7 +17,7 @@
 namespace {
 
 const QString kChangesMember = QStringLiteral("100000001");
-const QString kWaybill = QStringLiteral("812345678904");
+const QString kHongKongWaybill = QStringLiteral("812345678904");
 
 QVariantMap slotOf(const char* key, const char* value)
 {
@@ -122,14 +122,14 @@ protected:
 TEST_F(HongKongChanges, EachChangeGoesToTheServerAndIsAnsweredUnderItsOwnBroadcast)
 {
     TRVBookDeliverTimeListInputUIData_HK days;
-    days.setWaybillID(kWaybill);
+    days.setWaybillID(kHongKongWaybill);
     facade().HK_getBookDeliverTimeListWithData(&days);
     ASSERT_TRUE(waitForHeard(1));
     EXPECT_EQ(listener.names().last(), QStringLiteral("HK_GetBookDeliverTimeListDidFinished"));
-    EXPECT_EQ(lastParams(QStringLiteral("hk.book.deliverTime")).value("waybillNo"), kWaybill);
+    EXPECT_EQ(lastParams(QStringLiteral("hk.book.deliverTime")).value("waybillNo"), kHongKongWaybill);
 
     TRVWaybillBookDeliverInputUIData_HK booking;
-    booking.setWaybillID(kWaybill);
+    booking.setWaybillID(kHongKongWaybill);
     booking.setBookDeliveryDate(day(1));
     booking.setBookDeliveryTimeKey(QStringLiteral("2"));
     booking.setBookDeliveryTimeValue(QStringLiteral("14:00-18:00"));
@@ -168,7 +168,7 @@ TEST_F(HongKongChanges, EachChangeGoesToTheServerAndIsAnsweredUnderItsOwnBroadca
 TEST_F(HongKongChanges, ABookingWithoutItsSlotTextIsRefusedAsAFailedExchange)
 {
     TRVWaybillBookDeliverInputUIData_HK booking;
-    booking.setWaybillID(kWaybill);
+    booking.setWaybillID(kHongKongWaybill);
     booking.setBookDeliveryDate(day(1));
     booking.setBookDeliveryTimeKey(QStringLiteral("2"));
     booking.setCountryCode(QStringLiteral("852"));

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "StandInServerFixture.h"
 #include "WaybillTestSupport.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString kMember = QStringLiteral("100000001");
+using testing_support::kSampleMember;
 
 void cacheRow(const QString& number, const QString& isSigned, const QString& isSendOut)
 {
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         StandInServerTest::SetUp();
-        TRVPersistentManager::getInstance().setM_userID(kMember);
+        TRVPersistentManager::getInstance().setM_userID(kSampleMember);
         facade().addObserver(&received);
         facade().addObserver(&sent);
     }
@@ -93,7 +94,7 @@ TEST_F(WaybillLists, TheDeliveredFirstPageIsShownFromTheCacheWithinTheCallThenFr
     ASSERT_TRUE(waitForHeard(2));
     const auto asked = server().requestLog().last(QStringLiteral("waybill.recwaybill"));
     ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->params.value("memNo"), kMember);
+    EXPECT_EQ(asked->params.value("memNo"), kSampleMember);
     EXPECT_EQ(asked->params.value("pageNo"), QStringLiteral("1"));
     EXPECT_EQ(asked->params.value("pageSize"), QStringLiteral("5"));
     EXPECT_EQ(asked->params.value("isSign"), QStringLiteral("1"));
@@ -213,7 +214,7 @@ TEST_F(WaybillLists, AFirstPageAnsweredAfterItsMemberLeftIsNotCached)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const bool expired = QLatin1String(c.fault) == QLatin1String("expired");
-        TRVPersistentManager::getInstance().setM_userID(kMember);
+        TRVPersistentManager::getInstance().setM_userID(kSampleMember);
         received.records.clear();
         ASSERT_TRUE(server().faults().apply(QStringLiteral("waybill.recwaybill=") + QLatin1String(c.fault)));
         const auto input = request<TRVReceiveWaybillListInputUIData>("1", "5", true);
@@ -244,7 +245,7 @@ TEST_F(WaybillLists, AFirstPageAnsweredAfterItsMemberLeftIsNotCached)
         });
         EXPECT_EQ(expiryHeard, expired && c.isMembersAnswer);
         EXPECT_EQ(TRVPersistentManager::getInstance().m_userID().value_or(QString()),
-                  c.nextMember.isEmpty() && c.logOut ? QString() : c.nextMember.isEmpty() ? kMember : c.nextMember)
+                  c.nextMember.isEmpty() && c.logOut ? QString() : c.nextMember.isEmpty() ? kSampleMember : c.nextMember)
             << "the member stored stays stored";
         EXPECT_EQ(TRVWaybillPersistentData::findCacheWaybillWithType(1, 0).isEmpty(), !(c.isMembersAnswer && !expired));
         server().requestLog().clear();

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// The member the method tables' requests are made for.
+inline const QString kTableMember = QStringLiteral("M20001");
+
 // Readable failure messages for the Qt values these tables compare.
 inline void PrintTo(const QString& text, std::ostream* os)
 {

@@ -19,7 +19,7 @@ using platform::Error;
 namespace {
 
 const QString kQuery = QStringLiteral("waybill.querywaybill");
-const QString kWaybill = QStringLiteral("612345678901"); // one of the server's sample waybills
+using testing_support::kSampleWaybill;
 
 class ServiceEndToEndTest : public testing::Test
 {
@@ -33,7 +33,7 @@ protected:
     }
 
     // Sends a waybill query and waits for the observer to hear its answer.
-    HeardAnswer query(const QString& waybill = kWaybill)
+    HeardAnswer query(const QString& waybill = kSampleWaybill)
     {
         observer.heard.clear();
         manager.trackShipmentWithWaybillID(waybill, QStringLiteral("M1001"));
@@ -46,7 +46,7 @@ protected:
     {
         return {{QStringLiteral("method"), kQuery},
                 {QStringLiteral("region_code"), QStringLiteral("CN")},
-                {QStringLiteral("waybillNo"), kWaybill}};
+                {QStringLiteral("waybillNo"), kSampleWaybill}};
     }
 
     devserver::DevServerThread server{[] {
@@ -69,7 +69,7 @@ TEST_F(ServiceEndToEndTest, AWaybillQueryReachesTheObserverWithTheDecodedReply)
     EXPECT_EQ(heard.error, Error::success(QStringLiteral("HttpEngine")));
     EXPECT_EQ(heard.result.value(QStringLiteral("status")), QStringLiteral("1"));
     const QVariantMap waybill = heard.result.value(QStringLiteral("result")).toMap();
-    EXPECT_EQ(waybill.value(QStringLiteral("waybillNo")), kWaybill) << "the server's result reaches the observer decoded";
+    EXPECT_EQ(waybill.value(QStringLiteral("waybillNo")), kSampleWaybill) << "the server's result reaches the observer decoded";
     EXPECT_FALSE(waybill.value(QStringLiteral("router")).toList().isEmpty());
     EXPECT_EQ(heard.result.value(QStringLiteral("method")), kQuery);
     EXPECT_EQ(heard.result.value(QStringLiteral("region_code")), QStringLiteral("CN"));

@@ -30,8 +30,6 @@ using platform::Error;
 
 namespace {
 
-const QString kMember = QStringLiteral("M20001");
-
 struct Report
 {
     Error error;
@@ -230,7 +228,7 @@ TEST_F(UploadMediaQueueTest, EachJobSendsItsTextThenOnePiecePerPhotoAndEndsOnThe
         for (const QString& photo : c.photos)
             paths.append(photo == u"red" ? redPhoto : photo == u"blue" ? bluePhoto : photo);
 
-        queue.uploadMediaWithMemberNo(kMember, c.order, c.mediaType, c.content, paths);
+        queue.uploadMediaWithMemberNo(kTableMember, c.order, c.mediaType, c.content, paths);
         ASSERT_TRUE(waitForReports(1));
         server->faults().clearAll();
         testing_support::processEvents();
@@ -255,7 +253,7 @@ TEST_F(UploadMediaQueueTest, EachJobSendsItsTextThenOnePiecePerPhotoAndEndsOnThe
 
 TEST_F(UploadMediaQueueTest, PhotosTravelAsTheirJpegBytesWithTheChecksumOfTheirNumbers)
 {
-    queue.uploadMediaWithMemberNo(kMember, "O61000002", 1, {}, {redPhoto, bluePhoto});
+    queue.uploadMediaWithMemberNo(kTableMember, "O61000002", 1, {}, {redPhoto, bluePhoto});
     ASSERT_TRUE(waitForReports(1));
     ASSERT_EQ(delegate.reports.front().error.code(), 0);
     const QList<devserver::ReceivedRequest> requests = server->requestLog().requests();
@@ -293,8 +291,8 @@ TEST_F(UploadMediaQueueTest, PhotosTravelAsTheirJpegBytesWithTheChecksumOfTheirN
 
 TEST_F(UploadMediaQueueTest, JobsRunOneAfterAnotherAndARefusedJobTouchesNone)
 {
-    queue.uploadMediaWithMemberNo(kMember, "OA", 0, "文件", {});
-    queue.uploadMediaWithMemberNo(kMember, "OB", 1, {}, {redPhoto, bluePhoto});
+    queue.uploadMediaWithMemberNo(kTableMember, "OA", 0, "文件", {});
+    queue.uploadMediaWithMemberNo(kTableMember, "OB", 1, {}, {redPhoto, bluePhoto});
     // Refused while the first runs: told at once, nothing leaves the list and nothing starts early.
     struct Refusal
     {
@@ -306,18 +304,18 @@ TEST_F(UploadMediaQueueTest, JobsRunOneAfterAnotherAndARefusedJobTouchesNone)
         QStringList photos;
     };
     const Refusal refusals[] = {
-        {"no order", kMember, "", 0, "文件", {}},
+        {"no order", kTableMember, "", 0, "文件", {}},
         {"no member", "", "OX", 0, "文件", {}},
-        {"media type 3", kMember, "OX", 3, "文件", {}},
-        {"text job without text", kMember, "OX", 0, "", {}},
-        {"photos job without photos", kMember, "OX", 1, "x", {}},
-        {"text and photos without text", kMember, "OX", 2, "", {redPhoto}},
+        {"media type 3", kTableMember, "OX", 3, "文件", {}},
+        {"text job without text", kTableMember, "OX", 0, "", {}},
+        {"photos job without photos", kTableMember, "OX", 1, "x", {}},
+        {"text and photos without text", kTableMember, "OX", 2, "", {redPhoto}},
     };
     for (const Refusal& r : refusals)
         EXPECT_FALSE(
             queue.uploadMediaWithMemberNo(r.member, r.order, r.mediaType, r.content, r.photos).isEmpty())
             << r.label;
-    queue.uploadMediaWithMemberNo(kMember, "OC", 2, "易碎", {bluePhoto});
+    queue.uploadMediaWithMemberNo(kTableMember, "OC", 2, "易碎", {bluePhoto});
     EXPECT_EQ(queue.paramArray().size(), 3);
     EXPECT_EQ(queue.paramArray().first().orderNo, "OA");
 
@@ -348,7 +346,7 @@ TEST_F(UploadMediaQueueTest, JobsRunOneAfterAnotherAndARefusedJobTouchesNone)
 
 TEST_F(UploadMediaQueueTest, AWorkerTakesOnlyTheAnswerToThePieceItWaitsFor)
 {
-    queue.uploadMediaWithMemberNo(kMember, "OM", 2, "易碎", {redPhoto});
+    queue.uploadMediaWithMemberNo(kTableMember, "OM", 2, "易碎", {redPhoto});
     // Before the server's answer to the text piece comes, the observers hear
     // other upload answers: another order's, this order's for another piece,
     // and a refusal of a piece sent by someone else. Each would end the job,
@@ -386,7 +384,7 @@ TEST_F(UploadMediaQueueTest, APieceTheServiceManagerRefusesEndsTheJobWithItsRefu
     EXPECT_TRUE(manager.isObserver(&worker));
     worker.setDelegate(&workerDelegate);
     worker.setIdentification("42");
-    EXPECT_EQ(worker.uploadMediaWithMemberNo(kMember, "OR", 2, QString(), {redPhoto}), "42");
+    EXPECT_EQ(worker.uploadMediaWithMemberNo(kTableMember, "OR", 2, QString(), {redPhoto}), "42");
     ASSERT_TRUE(testing_support::waitUntil([&] { return !workerDelegate.answers.empty(); }));
     EXPECT_EQ(workerDelegate.answers.front().error.code(), -30000);
     EXPECT_EQ(workerDelegate.answers.front().dictionary, (QVariantMap{{"region_code", "US"}}));
