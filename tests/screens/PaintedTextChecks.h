@@ -14,7 +14,9 @@ struct PaintedText;
 // read whole, judged as a label is: cut with an ellipsis, wider than its room
 // on its line, more lines than its room holds where it is clipped to it, lying
 // outside what of the view is shown (a row that did not grow, the window's
-// edge), or broken inside a word between its lines. The application's texts
+// edge; not where the view moves it under its edges, as a map pans its names
+// and pins: hidden there, not cut), or broken inside a word between its
+// lines. The application's texts
 // and data alike; a misshapen reply's word (longer than kLongestWord) is not
 // judged. One line per text, as textsCutOff gives them.
 QStringList paintedTextsCut(QWidget* window);
