@@ -31,10 +31,6 @@ constexpr DrawsItsOwn kDrawsItsOwn[] = {
     {"platform/ui/controls/SegmentedControl.cpp", "the segments' titles: segmentsCut"},
     {"platform/ui/controls/PickerView.cpp", "a wheel's rows, every row: pickerRowsCut"},
     {"platform/ui/table/TableViewCell.cpp", "the detail button's \"i\", a picture drawn with a font"},
-    {"platform/ui/map/MapGround.cpp",
-     "the map's district names, which run under the map's edges as the map moves, as on any map"},
-    {"app/UI/Common/AnnotationView/TRVPinAnnotationView.cpp",
-     "a pin's number, drawn by the map's painter into the pin's picture, not by a view"},
 };
 
 bool drawsItsOwn(const QString& file)

@@ -5,10 +5,13 @@
 #include "ScreenTestSupport.h"
 #include "TextClearanceTestSupport.h"
 
+#include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
+
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/PaintedText.h"
 #include "core/TextMeasure.h"
+#include "map/MapView.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 
@@ -18,12 +21,15 @@
 
 namespace {
 
-// A view that draws one text itself, through the kit, in a room of its own.
+// A view that draws one text itself, through the kit, in a room of its own;
+// one that moves it under its edges (as a map pans its names) lays it out and
+// notes it as such.
 class DrawsItsText : public QWidget
 {
 public:
-    DrawsItsText(QWidget* parent, QString text, QRectF room, int flags, Qt::TextElideMode elide)
-        : QWidget(parent), m_text(std::move(text)), m_room(room), m_flags(flags), m_elide(elide)
+    DrawsItsText(QWidget* parent, QString text, QRectF room, int flags, Qt::TextElideMode elide,
+                 Qt::Orientations moves)
+        : QWidget(parent), m_text(std::move(text)), m_room(room), m_flags(flags), m_elide(elide), m_moves(moves)
     {
     }
 
@@ -33,7 +39,14 @@ protected:
         QPainter painter(this);
         painter.setFont(ui::Font::system(14));
         painter.setPen(Qt::black);
-        ui::drawText(painter, this, m_room, m_flags, m_text, m_elide);
+        if (!m_moves) {
+            ui::drawText(painter, this, m_room, m_flags, m_text, m_elide);
+            return;
+        }
+        ui::PaintedText laid = ui::layOutText(m_text, painter.font(), m_room, m_flags, m_elide);
+        laid.movesUnderEdges = m_moves;
+        ui::drawTextLines(painter, laid);
+        ui::noteDrawnText(this, laid);
     }
 
 private:
@@ -41,6 +54,7 @@ private:
     QRectF m_room;
     int m_flags;
     Qt::TextElideMode m_elide;
+    Qt::Orientations m_moves;
 };
 
 class PaintedTextCheckTest : public ScreenTest
@@ -64,6 +78,7 @@ TEST_F(PaintedTextCheckTest, ReadsWhatAViewDrawsItselfAsItReadsALabel)
         int flags;
         Qt::TextElideMode elide;
         const char* fault; // nullptr: reads whole
+        Qt::Orientations moves = {};
     } cases[] = {
         {"one line in room enough",
          place,
@@ -107,6 +122,32 @@ TEST_F(PaintedTextCheckTest, ReadsWhatAViewDrawsItselfAsItReadsALabel)
          Qt::AlignVCenter | Qt::TextDontClip,
          Qt::ElideNone,
          "shows"},
+        // A map's name as the map pans it under its edge: hidden there, not cut;
+        // its own room and the other sides still cut it.
+        {"moved under the view's edge",
+         place,
+         {120, 40},
+         {10, 0, qreal(qCeil(placeWidth)), 40},
+         Qt::AlignVCenter | Qt::TextDontClip,
+         Qt::ElideNone,
+         nullptr,
+         Qt::Horizontal | Qt::Vertical},
+        {"moved under the view's edge, cut by its room",
+         place,
+         {120, 40},
+         {10, 0, 120, 40},
+         Qt::AlignVCenter,
+         Qt::ElideNone,
+         "its room is",
+         Qt::Horizontal | Qt::Vertical},
+        {"past the view's edge across, moved only up and down",
+         place,
+         {120, 40},
+         {10, 0, qreal(qCeil(placeWidth)), 40},
+         Qt::AlignVCenter | Qt::TextDontClip,
+         Qt::ElideNone,
+         "shows",
+         Qt::Vertical},
         {"a word broken between lines",
          QStringLiteral("Passwordreset requested"),
          {300, 80},
@@ -117,7 +158,7 @@ TEST_F(PaintedTextCheckTest, ReadsWhatAViewDrawsItselfAsItReadsALabel)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* view = new DrawsItsText(window.get(), c.text, c.room, c.flags, c.elide);
+        auto* view = new DrawsItsText(window.get(), c.text, c.room, c.flags, c.elide, c.moves);
         view->setGeometry(10, 100, c.view.width(), c.view.height());
         view->show();
         paint(view);
@@ -173,6 +214,61 @@ TEST_F(PaintedTextCheckTest, ADrawnTextKeepsClearOfWhatIsDrawnBesideIt)
         EXPECT_EQ(!crowded.isEmpty(), c.crowded) << crowded.join(QLatin1Char('\n')).toStdString();
         delete view;
     }
+}
+
+// A map draws its district names and its pins' numbers itself, and both are
+// read as drawn texts: a name or a pin the map pans under its edge is hidden
+// there, not cut; a pin's number stands whole on the pin's head.
+TEST_F(PaintedTextCheckTest, ReadsAMapsNamesAndItsPinsNumbers)
+{
+    class NumberedPins : public ui::MapViewDelegate
+    {
+    public:
+        ui::MapAnnotationView* viewForAnnotation(ui::MapView*, const ui::MapAnnotationPtr& annotation) override
+        {
+            auto* pin = new TRVPinAnnotationView(annotation, QString());
+            pin->setIndex(annotation->title.toInt());
+            return pin;
+        }
+    };
+    NumberedPins pins;
+    auto* map = new ui::MapView(window.get());
+    map->setGeometry(0, 100, 320, 300);
+    map->setDelegate(&pins);
+    map->setCenter({31.2304, 121.4737}, 13);
+    map->show();
+    // Pan a name the map shows half under its left edge.
+    ASSERT_FALSE(map->nameFramesShown().isEmpty());
+    const QRectF first = map->nameFramesShown().first();
+    map->setCenterCoordinate(map->convertPoint(QPointF(map->width() / 2.0 + first.center().x(), map->height() / 2.0)));
+    // A pin whose head lies under the same edge, and one in the middle.
+    map->addAnnotation(ui::makeAnnotation(map->convertPoint(QPointF(2, 150)), QStringLiteral("7")));
+    auto middle = ui::makeAnnotation(map->convertPoint(QPointF(160, 150)), QStringLiteral("12"));
+    map->addAnnotation(middle);
+    paint(map);
+    const QList<ui::PaintedText> drawn = ui::paintedTexts(map);
+    QStringList given;
+    bool underTheEdge = false;
+    for (const ui::PaintedText& text : drawn) {
+        given << text.given;
+        underTheEdge = underTheEdge || text.lineBoxes.first().left() < 0;
+    }
+    for (const QString& name : map->namesShown())
+        EXPECT_TRUE(given.contains(name)) << name.toStdString();
+    EXPECT_TRUE(given.contains(QStringLiteral("7")));
+    EXPECT_TRUE(given.contains(QStringLiteral("12")));
+    ASSERT_TRUE(underTheEdge) << given.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(paintedTextsCut(window.get()), QStringList());
+    // A number wider than the pin's head is cut by it.
+    map->removeAnnotation(middle);
+    map->addAnnotation(ui::makeAnnotation(map->convertPoint(QPointF(160, 150)), QStringLiteral("1000")));
+    paint(map);
+    const QStringList found = paintedTextsCut(window.get());
+    ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(found.first().contains(QLatin1String("\"1000\""))) << found.first().toStdString();
+    EXPECT_TRUE(found.first().contains(QLatin1String("its room is"))) << found.first().toStdString();
+    map->setDelegate(nullptr);
+    delete map;
 }
 
 TEST_F(PaintedTextCheckTest, ReadsARichTextLaidOutInTheFrameItHas)

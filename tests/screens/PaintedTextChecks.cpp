@@ -49,6 +49,23 @@ QRectF lineNeeds(const QString& line, const QRectF& box, const QFont& font)
     return QRectF(box.left(), baseline + ink.top(), box.width(), ink.height());
 }
 
+// What of a view shows a text that it moves under its edges along
+// `orientations` (a map's names as it pans): as a row a list scrolls, the
+// text is hidden there, not cut; only the other sides cut it.
+QRectF movedUnderEdges(QRectF shown, Qt::Orientations orientations)
+{
+    constexpr qreal kEndless = 1e9;
+    if (orientations & Qt::Horizontal) {
+        shown.setLeft(-kEndless);
+        shown.setRight(kEndless);
+    }
+    if (orientations & Qt::Vertical) {
+        shown.setTop(-kEndless);
+        shown.setBottom(kEndless);
+    }
+    return shown;
+}
+
 // The laid-out document of a rich label, as its paint lays it out.
 struct RichLayout
 {
@@ -134,7 +151,7 @@ QString paintedTextCut(const QWidget* view, const ui::PaintedText& text)
     // what holds it cuts it.
     const bool clipped = !(text.flags & Qt::TextDontClip);
     const QRectF room = text.room.adjusted(-kSlack, -kSlack, kSlack, kSlack);
-    const QRectF shown = shownPartOf(view).adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    const QRectF shown = movedUnderEdges(shownPartOf(view), text.movesUnderEdges).adjusted(-kSlack, -kSlack, kSlack, kSlack);
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
         const QString& line = text.lines.at(i);
         if (line.trimmed().isEmpty())

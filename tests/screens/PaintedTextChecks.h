@@ -14,7 +14,9 @@ struct PaintedText;
 // read whole, judged as a label is: cut with an ellipsis, wider than its room
 // on its line, more lines than its room holds where it is clipped to it, lying
 // outside what of the view is shown (a row that did not grow, the window's
-// edge), or broken inside a word between its lines. The application's texts
+// edge; not where the view moves it under its edges, as a map pans its names
+// and pins: hidden there, not cut), or broken inside a word between its
+// lines. The application's texts
 // and data alike; a misshapen reply's word (longer than kLongestWord) is not
 // judged. One line per text, as textsCutOff gives them.
 QStringList paintedTextsCut(QWidget* window);
@@ -40,11 +42,16 @@ QStringList rowsShorterThanTheirTexts(QWidget* window);
 // Every shown text on a screen of one script that names a place of the
 // gazetteer in the other (a district's box showing simplified "香洲区" on a
 // traditional screen, "香洲區" on a simplified one): a place the application
-// chose or was told is named in the screen's script. Only a text made of
-// places' names alone is judged (an address a person wrote stays as written),
-// and only a name with a character the screen's script never writes in a
-// place's name ("台北市" is traditional too). English screens show names as
-// their data gives them.
+// names is written in the screen's script, whatever found it (the region
+// database in the phone's language, the map service in the place's own).
+// Only a text made of places' names alone is judged (an address a person
+// wrote stays as written), and only a name with a character the screen's
+// script never writes in a place's name ("台北市" is traditional too).
+// English screens show names as their data gives them. The check cannot tell
+// a place the server sent from one the application chose; what the server
+// sends is shown as it sends it, and the tests' stores hold each region's
+// data in the script its server writes (longest_values::fillStore, by region
+// and script), so one region's data is not shown on another's screens.
 QStringList placesInAnotherScript(QWidget* window);
 // The first place `text` names in the script other than `table`'s ("Mainland"
 // simplified, "HMT" traditional), or nothing.

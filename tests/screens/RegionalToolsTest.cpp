@@ -158,7 +158,10 @@ TEST_F(RegionalToolsTest, AnEndOutsideTheMainlandAsksForTheGoodsTypeAndTheWeight
     auto* freight = show(new TRVFreightViewController_HMT);
     EXPECT_EQ(freight->title(), QStringLiteral("運費查詢"));
     EXPECT_EQ(freight->rowsOfConditionTV(), 4);
-    ASSERT_TRUE(pickEnd(freight, 0, {"广东省", "深圳市", "南山区"}));
+    // The picker names the mainland's places in the screen's characters, on a
+    // phone in simplified Chinese too; the field shows them so.
+    ASSERT_TRUE(pickEnd(freight, 0, {"廣東省", "深圳市", "南山區"}));
+    EXPECT_EQ(freight->originalTF()->text(), QStringLiteral("廣東省 深圳市 南山區"));
     EXPECT_EQ(freight->rowsOfConditionTV(), 4) << "both ends in the mainland so far";
     ASSERT_TRUE(pickEnd(freight, 1, {"香港"}, 1));
     EXPECT_EQ(freight->rowsOfConditionTV(), 5);
@@ -230,8 +233,8 @@ TEST_F(RegionalToolsTest, ATaiwanOriginEmptiesTheShownDestinationAndAnotherScree
     auto* freight = show(new TRVFreightViewController_HMT);
     ASSERT_TRUE(pickEnd(freight, 1, {"日本"}, 2));
     EXPECT_EQ(freight->rowsOfConditionTV(), 5) << "an end given by its country alone";
-    ASSERT_TRUE(pickEnd(freight, 0, {"台湾"}, 1));
-    EXPECT_EQ(freight->originalTF()->text().trimmed(), QStringLiteral("台湾"));
+    ASSERT_TRUE(pickEnd(freight, 0, {"台灣"}, 1));
+    EXPECT_EQ(freight->originalTF()->text().trimmed(), QStringLiteral("台灣"));
     EXPECT_EQ(freight->destinationTF()->text(), QString()) << "a destination from Taiwan is chosen again";
 
     ASSERT_TRUE(pickEnd(freight, 1, {"日本"}, 2));
@@ -328,9 +331,9 @@ TEST_F(RegionalToolsTest, TheRangeHistoryKeepsTheLatestRegionOfAProvinceAndCanno
         return tapRow(range->queryConditionsTV(), 0) && chooseRegion(region, 1) &&
                queryAndWait(range->queryBtn(), range);
     };
-    ASSERT_TRUE(ask({"台湾", "台北市"}));
+    ASSERT_TRUE(ask({"台灣", "臺北市"}));
     ASSERT_TRUE(ask({"香港"}));
-    ASSERT_TRUE(ask({"台湾", "高雄市"}));
+    ASSERT_TRUE(ask({"台灣", "高雄市"}));
     EXPECT_TRUE(range->queryResult().contains(QStringLiteral("高雄市")))
         << range->queryResult().toStdString();
 
@@ -339,7 +342,14 @@ TEST_F(RegionalToolsTest, TheRangeHistoryKeepsTheLatestRegionOfAProvinceAndCanno
     ASSERT_EQ(range->cacheDataArray().size(), 2) << "one region a province";
     EXPECT_EQ(range->cacheDataArray()[0].queryCity(), QStringLiteral("高雄市"))
         << "in the earlier one's place";
+    EXPECT_EQ(range->cacheDataArray()[0].queryProvince(), QStringLiteral("台湾"))
+        << "kept as the region database of the phone's language gave it";
     EXPECT_EQ(range->cacheDataArray()[1].queryProvince(), QStringLiteral("香港"));
+    // Its row names the place in the screen's characters.
+    QStringList rows;
+    for (const ui::Label* kept : range->queryHistoryTV()->findChildren<ui::Label*>(QStringLiteral("historyPlace")))
+        rows << kept->text().trimmed();
+    EXPECT_TRUE(rows.contains(QStringLiteral("台灣 高雄市"))) << rows.join(u'|').toStdString();
     auto* header = range->queryHistoryTV()->findChild<ui::Label*>(QStringLiteral("headerLabel"));
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->text(), QStringLiteral("歷史查詢"));

@@ -115,6 +115,11 @@ protected:
     // naming both. Use with ASSERT_NO_FATAL_FAILURE.
     void fillWithLongestMainlandRoute()
     {
+        // On the mainland's screens, whose server sends its places in
+        // simplified, as the screens write them: under the Taiwan setting the
+        // same screens are in traditional, and a mainland server's simplified
+        // route would stand there in another script.
+        TRVPersistentManager::getInstance().setM_countryCode(0);
         ASSERT_NO_FATAL_FAILURE(longest_values::fillStore(server->store(), Region::Mainland, Script::Simplified));
         ASSERT_TRUE(server->store().exec(
             QStringLiteral("UPDATE waybill SET sourceCityName = :from, destCityName = :to"),
@@ -314,7 +319,6 @@ TEST_F(ShipmentRowsAtLongestTest, HongKongPlacesStandClearOfTheCountdown)
 TEST_F(ShipmentRowsAtLongestTest, MainlandRowsBreakNoPlaceInsideItsName)
 {
     ASSERT_NO_FATAL_FAILURE(fillWithLongestMainlandRoute());
-    TRVPersistentManager::getInstance().setM_countryCode(1);
     const struct
     {
         const char* name;
@@ -358,7 +362,6 @@ TEST_F(ShipmentRowsAtLongestTest, MainlandRowsBreakNoPlaceInsideItsName)
 TEST_F(ShipmentRowsAtLongestTest, MainlandDeliveredSentCardShowsItsWholeRoute)
 {
     ASSERT_NO_FATAL_FAILURE(fillWithLongestMainlandRoute());
-    TRVPersistentManager::getInstance().setM_countryCode(1);
     auto* list = show(new TRVSendViewController);
     ASSERT_TRUE(idle());
     ASSERT_NO_FATAL_FAILURE(tapSegment(list->signTypeControl(), 1));

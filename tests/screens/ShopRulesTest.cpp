@@ -1,5 +1,7 @@
 // The widget-free rules of the service-point and courier-review screens.
 #include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVPlaceNameScript.h"
 #include "UI/Mainland/LanxShop/TRVShopRoute.h"
 #include "UI/Common/Shop/TRVShopRules.h"
 #include "UI/Mainland/Notification/ReviewCourier/TRVImpressionRanking.h"
@@ -324,6 +326,8 @@ TEST(ShopSearchRulesTest, TheServerIsAskedOnlyWithACityAndAPosition)
 
 TEST(ShopSearchRulesTest, AChosenRegionShowsItsCountyOrWhereThePolicySaysItsWholeName)
 {
+    // Hong Kong's places on a Hong Kong screen, in the characters it writes them in.
+    TRVPersistentManager::getInstance().setM_countryCode(2);
     TRVRegionPersistentData county;
     county.setCountry_id(QStringLiteral("HK"));
     county.setProvince_name(QStringLiteral("香港"));
@@ -337,6 +341,51 @@ TEST(ShopSearchRulesTest, AChosenRegionShowsItsCountyOrWhereThePolicySaysItsWhol
     EXPECT_EQ(TRVShopSearchRules::regionLabelText(noCounty, false), QString());
     EXPECT_EQ(TRVShopSearchRules::regionLabelText(noCounty, true), noCounty.description());
     EXPECT_FALSE(noCounty.description().isEmpty());
+}
+
+// A place is named in the characters of the region's screens, whatever wrote
+// it (the region database in the phone's language, the map service in the
+// place's own script): standing on Hengqin a Macau screen names "香洲區", a
+// mainland one standing in Mong Kok "油尖旺区". Only a place named whole, as
+// the gazetteer writes it, changes; overseas every name stays as given.
+TEST(PlaceNameScriptTest, APlaceIsNamedInTheScreensCharacters)
+{
+    const struct
+    {
+        int region; // 0 the mainland, 1 Hong Kong, Macau and Taiwan, 2 overseas
+        const char* name;
+        QStringList above;
+        const char* shown;
+    } cases[] = {
+        {1, "香洲区", {"广东省", "珠海市"}, "香洲區"},
+        {1, "广东省", {}, "廣東省"},
+        {1, "台湾", {}, "台灣"},
+        {1, "南山区", {"广东省", "深圳市"}, "南山區"},
+        {1, "香洲區", {"广东省", "珠海市"}, "香洲區"},
+        {0, "油尖旺區", {"香港", "九龍"}, "油尖旺区"},
+        {0, "廣東省", {}, "广东省"},
+        {0, "广东省", {}, "广东省"},
+        {2, "香洲区", {"广东省", "珠海市"}, "香洲区"},
+        // A stem or a street is no place named whole.
+        {1, "南京", {}, "南京"},
+        {1, "中山路88号", {}, "中山路88号"},
+        {1, "", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in region " + std::to_string(c.region));
+        TRVPersistentManager::getInstance().setM_regionType(c.region);
+        EXPECT_EQ(TRVPlaceNameInRegionScript(QString::fromUtf8(c.name), c.above), QString::fromUtf8(c.shown));
+    }
+    TRVPersistentManager::getInstance().setM_regionType(1);
+    EXPECT_EQ(TRVPlaceNamesInRegionScript({QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区")}),
+              (QStringList{QStringLiteral("廣東省"), QStringLiteral("深圳市"), QStringLiteral("南山區")}));
+    TRVRegionPersistentData taipei;
+    taipei.setCountry_id(QStringLiteral("TW"));
+    taipei.setProvince_name(QStringLiteral("台湾"));
+    taipei.setCity_name(QStringLiteral("台北市"));
+    EXPECT_EQ(TRVRegionDescriptionInRegionScript(taipei), QStringLiteral("台灣 臺北市 "));
+    EXPECT_EQ(taipei.province_name(), QStringLiteral("台湾")) << "what is kept stays as it was found";
+    TRVPersistentManager::getInstance().setM_regionType(0);
 }
 
 } // namespace

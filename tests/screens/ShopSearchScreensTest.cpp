@@ -394,7 +394,7 @@ TEST_F(ShopScreensTest, AStreetOfTheMembersBookLeavesTheFieldWithTheMember)
     const Case cases[] = {
         {"picked from the book", false, false, QStringLiteral("选择地区")},
         {"searched, then tapped back from the history", true, false, QStringLiteral("选择地区")},
-        {"tapped back from the history on a screen opened later", true, true, QStringLiteral("油尖旺區")},
+        {"tapped back from the history on a screen opened later", true, true, QStringLiteral("油尖旺区")},
     };
     const QString plainSearch = QStringLiteral("北京市 北京市 海淀区$#$中关村");
     const QString membersSearch = QStringLiteral("上海市 上海市 浦东新区$#$张江路88号");
@@ -434,7 +434,8 @@ TEST_F(ShopScreensTest, AStreetOfTheMembersBookLeavesTheFieldWithTheMember)
             if (c.onANewScreen) {
                 search = new TRVShopSearchViewController;
                 show(search);
-                ASSERT_EQ(search->regionLabel()->text(), QStringLiteral("油尖旺區")) << "located";
+                // Named as the mainland's screens write it, not as the map service there does.
+                ASSERT_EQ(search->regionLabel()->text(), QStringLiteral("油尖旺区")) << "located";
             } else {
                 ASSERT_TRUE(ui::user::tap(search->tableview()->cellForRow({0, 1})));
                 ASSERT_EQ(search->descTextField()->text(), QStringLiteral("中关村"));

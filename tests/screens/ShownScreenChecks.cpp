@@ -17,8 +17,9 @@
 // the window without a screen that raised it and shows (overlaysWithoutAShownOwner).
 // A text a view's own paint draws (ui::drawText) is judged as a label is
 // (paintedTextsCut), a rich text as its laid-out document stands in its frame
-// (richTextsCut), and a list's row must hold its texts in the mode the list
-// is in (rowsShorterThanTheirTexts).
+// (richTextsCut), a list's row must hold its texts in the mode the list
+// is in (rowsShorterThanTheirTexts), and a place the screen names stands in
+// the screen's script (placesInAnotherScript).
 #include "ControlGridChecks.h"
 #include "OverlayOwnerChecks.h"
 #include "PaintedTextChecks.h"
@@ -132,6 +133,7 @@ private:
             report(paintedTextsCut(window));
             report(richTextsCut(window));
             report(rowsShorterThanTheirTexts(window));
+            report(placesInAnotherScript(window));
             report(controlsDrawnOver(window));
             report(controlsOutOfLine(window));
             report(scrollEndsOutOfReach(window));

@@ -77,6 +77,9 @@ struct InkLine
     // The title of a control that takes no touch now, which the platform
     // draws faded on purpose, as it draws a hint: no text to read as such.
     bool faded = false;
+    // Drawn on a ground its view moves under its edges (a map's district
+    // names and pins' numbers as it pans): see judgeLines.
+    bool onMovingGround = false;
 };
 
 QRectF trimmedInk(const QString& text, const QFont& font);
@@ -233,8 +236,10 @@ void paintedLines(const QWidget* view, const QList<ui::PaintedText>& texts, cons
             if (line.trimmed().isEmpty())
                 continue;
             const QPointF at(text.lineBoxes.at(i).left(), text.lineBoxes.at(i).top() + ascent);
-            lines.append({view, line, toPixels(trimmedInk(line, text.font).translated(at).translated(origin)),
-                          {text.colour}, text.font});
+            InkLine drawn{view, line, toPixels(trimmedInk(line, text.font).translated(at).translated(origin)),
+                          {text.colour}, text.font};
+            drawn.onMovingGround = text.movesUnderEdges != Qt::Orientations();
+            lines.append(drawn);
         }
     }
 }
@@ -952,8 +957,8 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
                                              kTextClearance + 1);
         if (!pages.intersected(band).isEmpty() || !wholeInView(line, window) || underPanel(line, panels, window))
             continue;
-        if (clock && !qobject_cast<const ui::StatusBar*>(line.widget) && line.ink.top() <= clock->second &&
-            line.ink.bottom() >= clock->first) {
+        if (clock && !qobject_cast<const ui::StatusBar*>(line.widget) && !line.onMovingGround &&
+            line.ink.top() <= clock->second && line.ink.bottom() >= clock->first) {
             judged.crowded << onClockRows(line, *clock);
             continue;
         }
@@ -973,8 +978,14 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
         const QRgb strongest = strongestInk(image, line.ink, ground);
         judgeContrast(image, line, ground, strongest, judged.faint);
         // The status strip lies over whatever the screen puts under it: only
-        // whether its time can be read is the screen's to answer.
-        if (!qobject_cast<const ui::StatusBar*>(line.widget))
+        // whether its time can be read is the screen's to answer. A text on a
+        // ground its view moves (a map's names, drawn with a halo of the ground's
+        // colour over its streets, and its pins' numbers) lies among what that
+        // ground carries (streets, markers, lines) and under what stands over
+        // the view (its buttons, the status strip), and every pan moves it
+        // against them, as on any map: its halo keeps it readable, and whether it
+        // is read whole, big enough and strong enough on its ground is judged.
+        if (!qobject_cast<const ui::StatusBar*>(line.widget) && !line.onMovingGround)
             judgeCrowding(image, window, line, ground, strongest,
                           marks + ownPicture(line, window) + ownPill(line, window) + sentencePartners(line, texts),
                           judged.crowded);

@@ -35,6 +35,11 @@ struct PaintedText
     int flags = 0;
     // A line was cut with an ellipsis to fit the room.
     bool elided = false;
+    // Where the view moves the text under its edges as what it shows moves
+    // (a map's district names and pins' numbers as the map pans, as a list's
+    // rows scroll): along these, the view's edges and those of what holds it
+    // hide part of the text without cutting it.
+    Qt::Orientations movesUnderEdges;
 };
 
 // How `text` stands in `room` in `font`, as QPainter::drawText(room, flags,

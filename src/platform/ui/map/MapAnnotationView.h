@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Image.h"
+#include "core/PaintedText.h"
 #include "map/MapAnnotation.h"
 
 #include <QImage>
@@ -58,6 +59,9 @@ public:
     // The whole view as one picture drawn at that pixel ratio, which the map
     // copies into place as it is; null (the default) when the view paints itself.
     virtual QImage picture(qreal pixelRatio) const;
+    // The texts the view draws (a pin's number), laid out as it draws them, in
+    // its own coordinates: the map notes them as drawn where the view lies.
+    virtual QList<PaintedText> texts() const { return {}; }
 
 protected:
     void resize(const QSize& size);

@@ -5,6 +5,7 @@
 
 #include "core/AfterNextFrame.h"
 #include "core/Font.h"
+#include "core/PaintedText.h"
 #include "core/TextMeasure.h"
 #include "location/Gazetteer.h"
 
@@ -210,6 +211,7 @@ struct NamePicture
 {
     QImage image;
     QPointF offset; // from the name's box to the picture's corner
+    PaintedText text; // the name's letters, in the picture's coordinates
 };
 
 const NamePicture& namePicture(const QString& name, const QFont& font, qreal pixelRatio)
@@ -229,18 +231,21 @@ const NamePicture& namePicture(const QString& name, const QFont& font, qreal pix
     picture.image.setDevicePixelRatio(pixelRatio);
     picture.image.fill(Qt::transparent);
     picture.offset = QPointF(-margin, -margin);
+    // One line, never cut: the map places a name only where its whole advance
+    // lies clear of the others, and pans it under its edges like any ground.
+    picture.text = layOutText(name, font, QRectF(margin, margin, area.width() - 2 * margin, metrics.height()),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
+    picture.text.colour = NameColor;
+    picture.text.movesUnderEdges = Qt::Horizontal | Qt::Vertical;
     {
         QPainter painter(&picture.image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setFont(font);
-        const QPointF baseline(margin, margin + metrics.ascent());
         QPainterPath outline;
-        outline.addText(baseline, font, name);
+        outline.addText(QPointF(margin, margin + metrics.ascent()), font, name);
         painter.setPen(QPen(GroundColor, 3));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(outline);
-        painter.setPen(NameColor);
-        painter.drawText(baseline, name);
+        drawTextLines(painter, picture.text);
     }
     return *pictures.insert(key, picture);
 }
@@ -496,9 +501,11 @@ void MapView::paintNames(QPainter& painter) const
     for (const ShownName& name : shownNames()) {
         const NamePicture& picture = namePicture(name.name, font, ratio);
         const double w = textAdvance(name.name, font);
-        painter.drawImage(QPointF(qRound(name.at.x() - w / 2 + picture.offset.x()),
-                                  qRound(name.at.y() - lineHeight / 2 + picture.offset.y())),
-                          picture.image);
+        const QPointF corner(qRound(name.at.x() - w / 2 + picture.offset.x()),
+                             qRound(name.at.y() - lineHeight / 2 + picture.offset.y()));
+        painter.drawImage(corner, picture.image);
+        if (notesDrawnTexts())
+            noteDrawnText(this, picture.text, corner);
     }
 }
 

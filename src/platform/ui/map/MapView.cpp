@@ -488,8 +488,17 @@ void MapView::paintEvent(QPaintEvent* event)
 void MapView::paintAnnotationViews(QPainter& painter, const QRect& dirty) const
 {
     const qreal ratio = devicePixelRatioF();
+    // Every shown view's texts, not only the dirty part's: the map's noted
+    // texts start again at each paint, and the rest still show.
+    const bool noting = notesDrawnTexts();
     for (const auto& view : m_stack) {
-        if (!view || !view->frame().intersects(dirty))
+        if (!view)
+            continue;
+        if (noting && view->frame().intersects(rect())) {
+            for (const PaintedText& text : view->texts())
+                noteDrawnText(this, text, view->frame().topLeft());
+        }
+        if (!view->frame().intersects(dirty))
             continue;
         // A view that is one picture is copied into place: no painter state to keep around it.
         if (const QImage picture = view->picture(ratio); !picture.isNull()) {

@@ -4,6 +4,7 @@
 #include "Common/TRVOptionalText.h"
 #include "DataController/TRVUserLocationInfo.h"
 #include "UI/Common/AddressForm/TRVAddressPhoneRules.h"
+#include "UI/Common/Base/TRVPlaceNameScript.h"
 
 namespace {
 
@@ -93,7 +94,9 @@ std::optional<QString> TRVAddressFormEngine::regionText() const
     const QString county = text(m_entry.countyName());
     if (province.isEmpty() && city.isEmpty() && county.isEmpty())
         return std::nullopt;
-    return QStringLiteral("%1 %2 %3").arg(province, city, county);
+    // The places as the screen writes them; the entry keeps them as they were chosen.
+    const QStringList shown = TRVPlaceNamesInRegionScript({province, city, county});
+    return QStringLiteral("%1 %2 %3").arg(shown.at(0), shown.at(1), shown.at(2));
 }
 
 bool TRVAddressFormEngine::isRegionChosen() const

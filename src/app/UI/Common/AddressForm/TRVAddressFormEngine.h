@@ -90,7 +90,7 @@ public:
     const QStringList& areaCodes() const { return m_areaCodes; }
 
     // The text of the region row: "province city county" when the entry names
-    // any; overseas the country's name (the empty text when none).
+    // any, in the screen's characters; overseas the country's name (the empty text when none).
     std::optional<QString> regionText() const;
     // The chosen region passes the policy's check.
     bool isRegionChosen() const;

@@ -1,11 +1,13 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 
+
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Address/DataModel/UI/TRVRegionOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressPicker/AddressCollectionCell.h"
 #include "UI/Common/AddressPicker/AddressCollectionReusableView.h"
+#include "UI/Common/Base/TRVPlaceNameScript.h"
 
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
@@ -298,8 +300,26 @@ int TRVAddressPickerViewController::numberOfItems(ui::CollectionView*, int secti
 ui::CollectionViewCell* TRVAddressPickerViewController::cellForItem(ui::CollectionView* view, const ui::IndexPath& path)
 {
     auto* cell = static_cast<AddressCollectionCell*>(view->dequeueReusableCell(AddressCollectionCell::reuseIdentifier()));
-    cell->addressLbl()->setText(m_rules.itemText(path.section, path.row));
+    cell->addressLbl()->setText(shownItemText(path));
     return cell;
+}
+
+// The rows come from the region database in the phone's language; a row
+// names its place in the screen's characters, and what is chosen stays as
+// the database gave it.
+QString TRVAddressPickerViewController::shownItemText(const ui::IndexPath& path) const
+{
+    const TRVRegionPersistentData& chosen = m_rules.address();
+    QStringList above;
+    if (path.section == TRVAddressPickerRules::HotSection) {
+        if (m_rules.hotCityArr.isEmpty())
+            above << chosen.city_name();
+    } else if (m_rules.provinceArr.isEmpty()) {
+        above << chosen.province_name();
+        if (m_rules.cityArr.isEmpty())
+            above << chosen.city_name();
+    }
+    return TRVPlaceNameInRegionScript(m_rules.itemText(path.section, path.row), above);
 }
 
 QSize TRVAddressPickerViewController::referenceSizeForHeader(ui::CollectionView*, int section)
@@ -309,7 +329,7 @@ QSize TRVAddressPickerViewController::referenceSizeForHeader(ui::CollectionView*
 
 QSize TRVAddressPickerViewController::sizeForItem(ui::CollectionView*, const ui::IndexPath& path)
 {
-    return AddressCollectionCell::sizeForName(m_rules.itemText(path.section, path.row));
+    return AddressCollectionCell::sizeForName(shownItemText(path));
 }
 
 // An empty section leaves no gap.
@@ -357,14 +377,19 @@ QWidget* TRVAddressPickerViewController::viewForSupplementary(ui::CollectionView
     for (ui::Button* button : {m_hotCityBtn.data(), m_provinceBtn.data(), m_cityBtn.data()})
         placeButton(button, header, std::nullopt, 0, 0);
     const int width = m_rules.headerSize(section).width();
+    // The places chosen so far, as the rows named them.
+    const QString chosenProvince = m_rules.address().province_name();
+    const auto shown = [](const std::optional<QString>& name, const QStringList& above) -> std::optional<QString> {
+        return name ? std::optional<QString>(TRVPlaceNameInRegionScript(*name, above)) : std::nullopt;
+    };
     if (section == TRVAddressPickerRules::HotSection) {
-        placeButton(m_hotCityBtn, header, m_rules.hotCityButtonTitle(), 0, width);
+        placeButton(m_hotCityBtn, header, shown(m_rules.hotCityButtonTitle(), {}), 0, width);
     } else {
         // The province's button leaves the city's its least width beside it.
-        const std::optional<QString> province = m_rules.provinceButtonTitle();
+        const std::optional<QString> province = shown(m_rules.provinceButtonTitle(), {});
         const int provinceEnd = placeButton(m_provinceBtn, header, province, 0, width - kButtonWidth);
         const int cityLeft = province ? provinceEnd : kButtonWidth;
-        placeButton(m_cityBtn, header, m_rules.cityButtonTitle(), cityLeft, width - cityLeft);
+        placeButton(m_cityBtn, header, shown(m_rules.cityButtonTitle(), {chosenProvince}), cityLeft, width - cityLeft);
     }
     const bool buttons = m_hotCityBtn->parentWidget() == header || m_provinceBtn->parentWidget() == header ||
                          m_cityBtn->parentWidget() == header;

@@ -95,6 +95,7 @@ private:
     // Puts `button` on `header` at `x` titled `title` (or takes it off for none),
     // as wide as its title needs and at most `room`; answers where it ends.
     int placeButton(ui::Button* button, QWidget* header, const std::optional<QString>& title, int x, int room);
+    QString shownItemText(const ui::IndexPath& path) const;
 
     ui::Delegate<TRVAddressPickerViewDelegate> m_delegate;
     int m_addressOwner = 0;

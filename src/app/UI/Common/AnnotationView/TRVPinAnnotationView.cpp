@@ -54,6 +54,22 @@ QImage TRVPinAnnotationView::picture(qreal pixelRatio) const
     return pinPicture(image(), m_numberText, size(), pixelRatio);
 }
 
+QList<ui::PaintedText> TRVPinAnnotationView::texts() const
+{
+    if (m_numberText.isEmpty())
+        return {};
+    return {numberLaidOut(m_numberText, size())};
+}
+
+ui::PaintedText TRVPinAnnotationView::numberLaidOut(const QString& number, const QSize& size)
+{
+    ui::PaintedText laid = ui::layOutText(number, ui::Font::system(14), numberRect(size), Qt::AlignCenter);
+    laid.colour = numberColor();
+    // The pin goes under the map's edges with the map, its number with it.
+    laid.movesUnderEdges = Qt::Horizontal | Qt::Vertical;
+    return laid;
+}
+
 namespace {
 
 struct PinPictureKey
@@ -89,11 +105,8 @@ QImage TRVPinAnnotationView::pinPicture(const ui::Image& image, const QString& n
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         image.draw(painter, QRect(QPoint(0, 0), size));
-        if (!number.isEmpty()) {
-            painter.setFont(ui::Font::system(14));
-            painter.setPen(numberColor());
-            painter.drawText(numberRect(size), Qt::AlignCenter, number);
-        }
+        if (!number.isEmpty())
+            ui::drawTextLines(painter, numberLaidOut(number, size));
     }
     if (kept.size() >= 256)
         kept.clear();

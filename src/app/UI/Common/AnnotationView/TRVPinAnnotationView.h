@@ -40,11 +40,16 @@ public:
     void paint(QPainter& painter) const override;
     // The pin's picture with its number, kept for every pin of that look and number.
     QImage picture(qreal pixelRatio) const override;
+    // The number, as the picture draws it on the head.
+    QList<ui::PaintedText> texts() const override;
 
 private:
     // The pin's picture with its number on the head (or the number alone over a
     // null picture), drawn at that pixel ratio.
     static QImage pinPicture(const ui::Image& image, const QString& number, const QSize& size, qreal pixelRatio);
+    // The number laid out on the head of a pin of that size: clipped to the
+    // head, so that a number wider than it shows cut, as it is.
+    static ui::PaintedText numberLaidOut(const QString& number, const QSize& size);
 
     QString m_numberText;
     int m_index = 0;

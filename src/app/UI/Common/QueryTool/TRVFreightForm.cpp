@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
+#include "UI/Common/Base/TRVPlaceNameScript.h"
 #include "UI/Common/QueryTool/TRVQueryToolRules.h"
 
 #include "overlays/AlertView.h"
@@ -11,11 +12,11 @@ void TRVFreightForm::takeRegion(const TRVRegionPersistentData& address, int owne
 {
     if (owner != 0) {
         destRegion = TRVQueryToolRules::regionCodes(address);
-        destinationDesText = address.description();
+        destinationDesText = TRVRegionDescriptionInRegionScript(address);
         destAddress = address;
     } else {
         sendRegion = TRVQueryToolRules::regionCodes(address);
-        originalDesText = address.description();
+        originalDesText = TRVRegionDescriptionInRegionScript(address);
         originAddress = address;
     }
 }
@@ -23,10 +24,10 @@ void TRVFreightForm::takeRegion(const TRVRegionPersistentData& address, int owne
 void TRVFreightForm::copyHistoryRow(const TRVToolRouteColumns& row, const QString& weightNum, const QString& unit)
 {
     originAddress = TRVQueryToolRules::originOf(row);
-    originalDesText = originAddress.description();
+    originalDesText = TRVRegionDescriptionInRegionScript(originAddress);
     sendRegion = TRVQueryToolRules::regionCodes(originAddress);
     destAddress = TRVQueryToolRules::destinationOf(row);
-    destinationDesText = destAddress.description();
+    destinationDesText = TRVRegionDescriptionInRegionScript(destAddress);
     destRegion = TRVQueryToolRules::regionCodes(destAddress);
     weightNumber = weightNum;
     weightUnit = unit;

@@ -13,7 +13,8 @@
 class TRVOutputUIData;
 
 // What the freight screens of every region keep of their form: the two ends
-// (the region records, the codes a query sends and the texts shown) and the
+// (the region records, the codes a query sends and the texts shown, in the
+// screen's characters) and the
 // weight with its unit. Each screen adds what only it asks.
 struct TRVFreightForm
 {

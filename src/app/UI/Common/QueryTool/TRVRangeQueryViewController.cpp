@@ -6,6 +6,7 @@
 #include "DataController/Tools/DataModel/UI/TRVToolInputUIData.h"
 #include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
+#include "UI/Common/Base/TRVPlaceNameScript.h"
 #include "UI/Common/QueryTool/TRVQueryToolScaffold.h"
 
 #include "controls/Button.h"
@@ -204,9 +205,10 @@ ui::TableViewCell* TRVRangeQueryViewController::historyCell(int row)
     const QString postalCode = historyPostalCode(row);
     const int top = postalCode.isEmpty() ? (m_policy.historyRowHeight - kRangeQueryLineHeight) / 2 : 5;
     QWidget* content = cell->contentView();
+    const QStringList names =
+        TRVPlaceNamesInRegionScript({place.queryProvince(), place.queryCity(), place.queryCounty()});
     int extra = TRVQueryToolScaffold::historyLine(content, TRVLocalizedString("查询地区"),
-                                                  TRVQueryToolRules::placeText(place.queryProvince(),
-                                                                               place.queryCity(), place.queryCounty()),
+                                                  TRVQueryToolRules::placeText(names.at(0), names.at(1), names.at(2)),
                                                   top, 58, QStringLiteral("historyPlace")) -
                 TRVQueryToolScaffold::HistoryLineHeight;
     if (!postalCode.isEmpty())
@@ -229,7 +231,7 @@ void TRVRangeQueryViewController::didSelectRow(ui::TableView* table, const ui::I
         return;
     // Into the form without asking; the row's own postal code decides its row.
     m_selectedAddress = TRVQueryToolRules::placeOf(historyPlace(path.row));
-    m_desText = m_selectedAddress.description();
+    m_desText = TRVRegionDescriptionInRegionScript(m_selectedAddress);
     m_postalCode = historyPostalCode(path.row);
     setConditionRows(m_postalCode.isEmpty() ? 1 : 2);
 }
@@ -237,7 +239,7 @@ void TRVRangeQueryViewController::didSelectRow(ui::TableView* table, const ui::I
 void TRVRangeQueryViewController::didFinishedSelectedAddress(const TRVRegionPersistentData& address, int)
 {
     m_selectedAddress = address;
-    m_desText = address.description();
+    m_desText = TRVRegionDescriptionInRegionScript(address);
     const int rows = conditionRowsFor(address);
     // With one row the postal code is always empty, so no hidden code is sent.
     if (rows == 1)

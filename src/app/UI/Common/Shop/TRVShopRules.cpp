@@ -2,8 +2,6 @@
 
 #include "Common/TRVLocalizedString.h"
 
-#include "location/Gazetteer.h"
-
 #include <cmath>
 
 namespace TRVShopRules {
@@ -128,19 +126,6 @@ QString regionOfLocation(const QString& province, const QString& city, const QSt
     if (!district.isEmpty())
         region += QLatin1Char(' ') + district;
     return region;
-}
-
-QString traditionalDistrictOf(const QString& province, const QString& city, const QString& district)
-{
-    if (district.isEmpty())
-        return district;
-    const platform::GazetteerChain named = platform::Gazetteer::bundled().placeNamedIn(province + city + district);
-    const platform::GazetteerPlace* place = named.district;
-    if (!place || place->traditional.isEmpty())
-        return district;
-    // Only the district the service named: the text may name a place above it alone.
-    const bool same = place->simplified == district || place->traditional == district;
-    return same ? place->traditional : district;
 }
 
 QString countCaption(const QString& word, const std::optional<QString>& count)

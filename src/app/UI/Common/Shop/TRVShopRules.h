@@ -48,11 +48,6 @@ HistoryParts splitHistoryEntry(const QString& entry);
 QString lastRegionWord(const QString& region);
 // The region of the user's position: province, city and district joined by blanks.
 QString regionOfLocation(const QString& province, const QString& city, const QString& district);
-// The district of the user's position as a screen in traditional characters
-// names it: the map service names a mainland district in simplified ones
-// (standing on Hengqin, "香洲区"), which the gazetteer knows in both
-// ("香洲區"). A place it does not know stays as the service named it.
-QString traditionalDistrictOf(const QString& province, const QString& city, const QString& district);
 
 // "已赞 12": a word, one blank and the count (0 for a missing or empty count).
 QString countCaption(const QString& word, const std::optional<QString>& count);

@@ -7,6 +7,7 @@
 #include "DataController/TRVDataControllerInterface.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVPlaceNameScript.h"
 #include "UI/Common/Shop/TRVShopRules.h"
 
 #include "controls/Label.h"
@@ -21,8 +22,8 @@ bool TRVShopSearchRules::canAsk(const QString& cityID, const QString& latitude, 
 QString TRVShopSearchRules::regionLabelText(const TRVRegionPersistentData& region, bool wholeRegionWithoutCounty)
 {
     if (wholeRegionWithoutCounty && region.county_name().isEmpty())
-        return region.description();
-    return region.county_name();
+        return TRVRegionDescriptionInRegionScript(region);
+    return TRVPlaceNameInRegionScript(region.county_name(), {region.province_name(), region.city_name()});
 }
 
 TRVShopSearchEngine::TRVShopSearchEngine(TRVAnswerTickets& tickets, TRVShopSearchPolicy policy)

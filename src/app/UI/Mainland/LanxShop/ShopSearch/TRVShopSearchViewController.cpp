@@ -14,6 +14,7 @@
 #include "UI/Common/Shop/TRVShopSearchTableViewCell.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Common/Shop/TRVShopOpen.h"
+#include "UI/Common/Base/TRVPlaceNameScript.h"
 #include "UI/Common/Shop/TRVShopRules.h"
 
 #include "NotificationCenter.h"
@@ -79,8 +80,10 @@ void TRVShopSearchViewController::viewDidLoad()
     m_backgroudView = TRVShopEmptyView::make(root, below, TRVLocalizedString("暂无附近服务点信息"));
 
     const TRVUserLocationInfo& here = DCManager().userLocationInfo();
+    // The search is made in the district as the map service named it; the
+    // button names it in the screen's characters.
     m_search.setRegionStr(TRVShopRules::regionOfLocation(here.province(), here.city(), here.district()),
-                          here.district());
+                          TRVPlaceNameInRegionScript(here.district(), {here.province(), here.city()}));
     TRVShopSearchEngine::showRegion(m_regionLabel, m_search.regionShown());
 
 }

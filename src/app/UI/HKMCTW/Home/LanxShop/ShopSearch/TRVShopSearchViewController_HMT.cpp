@@ -12,6 +12,7 @@
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Common/Shop/TRVShopOpen.h"
+#include "UI/Common/Base/TRVPlaceNameScript.h"
 #include "UI/Common/Shop/TRVShopRules.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchTableViewCell_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
@@ -178,7 +179,7 @@ void TRVShopSearchViewController_HMT::viewDidLoad()
     } else {
         // Located: the district, even an empty one, in the screen's characters; the search
         // sends the province and what there is as the map service named them.
-        m_regionLabel->setText(TRVShopRules::traditionalDistrictOf(here.province(), here.city(), here.district()));
+        m_regionLabel->setText(TRVPlaceNameInRegionScript(here.district(), {here.province(), here.city()}));
         m_regionLabel->setTextColor(Qt::black);
     }
     setSegmentedSelectedEnd(0, 0);
