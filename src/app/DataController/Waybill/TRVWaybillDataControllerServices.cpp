@@ -32,16 +32,17 @@ TRVOutputUIData TRVWaybillDataController::deleteWaybillDataWithDictionary(const 
         return record;
     const QStringList ids = dictionary.value(QStringLiteral("ids")).toStringList();
     const QString type = dictionary.value(QStringLiteral("type")).toString();
-    const std::optional<int> side = type == u"1" ? std::optional(1) : type == u"0" ? std::optional(0) : std::nullopt;
+    const bool sent = type == u"1";
+    const bool received = type == u"0";
     TRVDataControllerManager& facade = TRVDataControllerManager::getInstance();
     for (const QString& id : ids) {
-        if (side != 1)
+        if (!sent)
             facade.incomingWaybillFilterArray().removeAll(id);
-        if (side != 0)
+        if (!received)
             facade.outgoingWaybillFilterArray().removeAll(id);
     }
-    if (side)
-        TRVWaybillPersistentData::deleteCacheWaybillWithIDs(ids, *side);
+    if (sent || received)
+        TRVWaybillPersistentData::deleteCacheWaybillWithIDs(ids, sent ? 1 : 0);
     else
         TRVWaybillPersistentData::deleteCacheWaybillWithIDs(ids);
     return record;
