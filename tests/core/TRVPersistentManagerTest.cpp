@@ -218,6 +218,28 @@ TEST_F(SettingsStore, MemberFieldsAreForgottenOnlyByLogout)
     EXPECT_EQ(store.m_shopSearchHistory(), QStringList{QStringLiteral("HK$#$Central")});
 }
 
+// Whom what comes while nobody is logged in is meant for: the member who
+// logged out last, written down with the logout (another process reads it at
+// once) and forgotten at the next login, whoever logs in.
+TEST_F(SettingsStore, TheMemberWhoLoggedOutIsKeptUntilTheNextLogin)
+{
+    EXPECT_EQ(store.lastLeftUserID(), std::nullopt) << "nobody ever logged out here";
+    store.setM_userID(QStringLiteral("M100"));
+    EXPECT_EQ(store.lastLeftUserID(), std::nullopt) << "a login is no one leaving";
+
+    store.logout();
+    EXPECT_EQ(store.lastLeftUserID(), QStringLiteral("M100"));
+    EXPECT_EQ(onDisk(QStringLiteral("TRVLastLeftUserID")).toString(), QStringLiteral("M100"));
+    store.logout();
+    EXPECT_EQ(store.lastLeftUserID(), QStringLiteral("M100")) << "a logout of nobody changes nobody";
+
+    store.setM_userID(QStringLiteral("M200"));
+    EXPECT_EQ(store.lastLeftUserID(), std::nullopt);
+    EXPECT_FALSE(onDisk(QStringLiteral("TRVLastLeftUserID")).isValid());
+    store.logout();
+    EXPECT_EQ(store.lastLeftUserID(), QStringLiteral("M200"));
+}
+
 TEST_F(SettingsStore, AddressUpdateTimeDefaultsToLocalMidnightOfTheShippedData)
 {
     const QByteArray previousZone = qgetenv("TZ");

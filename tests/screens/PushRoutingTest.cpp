@@ -9,11 +9,18 @@
 #include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
 #include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
+#include "Folders.h"
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationBar.h"
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "testing/Snapshot.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cstdio>
 
 namespace {
 
@@ -30,9 +37,89 @@ QVariantMap payload(const QString& type, const QString& alert = QStringLiteral("
     return push;
 }
 
+const QString kLastRunsMember = QStringLiteral("M3003");
+const char* const kLastRunHome = "TRV_PUSH_LAST_RUN_HOME";
+
+// A courier's push about the member's parcel, and its alert as "title|message|buttons".
+QVariantMap courierPush()
+{
+    return payload(QStringLiteral("101"), QStringLiteral("李师傅为您派件"),
+                   {{QStringLiteral("employeeCode"), QStringLiteral("E7")},
+                    {QStringLiteral("employeeName"), QStringLiteral("李师傅")},
+                    {QStringLiteral("emptel"), QStringLiteral("13800000000")}});
+}
+
+QString courierPushAlert()
+{
+    return QStringLiteral("澜迅|李师傅为您派件|") + TRVLocalizedString("取消") + QLatin1Char(',') +
+           TRVLocalizedString("查看");
+}
+
 class PushRoutingTest : public ShellTest
 {
 protected:
+    // The member's login ends on another device; the re-login prompt is up
+    // and "重新登录" opens the login. Use with ASSERT_NO_FATAL_FAILURE.
+    void loginEndsElsewhere()
+    {
+        delegate->didReceiveRemoteNotification(payload(QStringLiteral("001"), QStringLiteral("账号在别处登录")));
+        ASSERT_FALSE(facade.facade.isLogin());
+        ASSERT_EQ(alertsOnScreen(), QStringList{"提示|您的账号在其他设备上登录，请重新登录|不再提醒,重新登录"});
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("重新登录")));
+        advance(100);
+    }
+    // Nobody is logged in: a courier's push comes and is held; `next` logs in
+    // and is shown the push (its own courier's card behind "查看") or not.
+    // When not, it is gone for good: `heldFor`, logging in after, finds nothing
+    // either. Use with ASSERT_NO_FATAL_FAILURE.
+    void expectHeldUntilLogin(const QString& next, bool shown, const QString& heldFor)
+    {
+        delegate->didReceiveRemoteNotification(courierPush());
+        advance(100);
+        EXPECT_TRUE(alertsOnScreen().isEmpty()) << "nothing of the member covers the login";
+        EXPECT_EQ(router().viewStack().size(), 0) << "nothing routed";
+
+        store().setM_userID(next);
+        ui::user::settle();
+        EXPECT_EQ(alertsOnScreen(), shown ? QStringList{courierPushAlert()} : QStringList{});
+        if (shown) {
+            ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("查看")));
+            advance(100);
+            ASSERT_EQ(router().viewStack().size(), 1);
+            auto* card = qobject_cast<TRVCourierDetailViewController*>(
+                router().viewStack().last()->viewControllers().value(0));
+            ASSERT_NE(card, nullptr) << "its own courier, for its own member";
+            EXPECT_EQ(card->data().employeeName(), QStringLiteral("李师傅"));
+        } else {
+            // Dropped, not kept for later: the member it was for finds nothing either.
+            store().logout();
+            store().setM_userID(heldFor);
+            ui::user::settle();
+            EXPECT_EQ(alertsOnScreen(), QStringList{});
+        }
+    }
+    // The last run on the device at `home`, in a process of its own, ended
+    // logged out (DISABLED_LastRunLoggedOutElsewhere). Use with ASSERT_NO_FATAL_FAILURE.
+    static void runUntilLoggedOutElsewhere(const QString& home)
+    {
+        QProcess lastRun;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kLastRunHome), home);
+        // The run is this program's one test: a share of the cases given to
+        // this run would leave it out.
+        environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+        lastRun.setProcessEnvironment(environment);
+        lastRun.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=PushRoutingTest.DISABLED_LastRunLoggedOutElsewhere"),
+                       QStringLiteral("--gtest_also_run_disabled_tests")});
+        ASSERT_TRUE(lastRun.waitForStarted());
+        ASSERT_TRUE(testing_support::waitUntil([&lastRun] { return lastRun.state() == QProcess::NotRunning; }, 120000));
+        const QString output = QString::fromUtf8(lastRun.readAllStandardOutput());
+        ASSERT_EQ(lastRun.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        ASSERT_EQ(lastRun.exitCode(), 0) << output.toStdString();
+        ASSERT_TRUE(output.contains(QStringLiteral("logged out elsewhere"))) << output.toStdString();
+    }
     TRVNotificationProcessor& router() { return TRVNotificationProcessor::shared(); }
     // A push while the application runs, "查看" on its alert, and the 0.1 s of the presentation.
     void receiveAndView(const QVariantMap& push)
@@ -274,50 +361,75 @@ TEST_F(PushRoutingTest, APushWhileNobodyIsLoggedInWaitsForItsMember)
         {"the same member again", "M1001", true},
         {"another member", "M2002", false},
     };
-    const QVariantMap courier = payload(QStringLiteral("101"), QStringLiteral("李师傅为您派件"),
-                                        {{QStringLiteral("employeeCode"), QStringLiteral("E7")},
-                                         {QStringLiteral("employeeName"), QStringLiteral("李师傅")},
-                                         {QStringLiteral("emptel"), QStringLiteral("13800000000")}});
-    const QString pushAlert = QStringLiteral("澜迅|李师傅为您派件|") + TRVLocalizedString("取消") + QLatin1Char(',') +
-                              TRVLocalizedString("查看");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         chooseCountry(0);
         logIn();
         launch();
         // The login ends on another device; the re-login prompt is up.
-        delegate->didReceiveRemoteNotification(payload(QStringLiteral("001"), QStringLiteral("账号在别处登录")));
-        ASSERT_FALSE(facade.facade.isLogin());
-        ASSERT_EQ(alertsOnScreen(), QStringList{"提示|您的账号在其他设备上登录，请重新登录|不再提醒,重新登录"});
-        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("重新登录")));
-        advance(100);
-
-        delegate->didReceiveRemoteNotification(courier);
-        advance(100);
-        EXPECT_TRUE(alertsOnScreen().isEmpty()) << "nothing of the member covers the login";
-        EXPECT_EQ(router().viewStack().size(), 0) << "nothing routed";
-
-        store().setM_userID(c.next);
-        ui::user::settle();
-        EXPECT_EQ(alertsOnScreen(), c.shown ? QStringList{pushAlert} : QStringList{});
-        if (c.shown) {
-            ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("查看")));
-            advance(100);
-            ASSERT_EQ(router().viewStack().size(), 1);
-            auto* card = qobject_cast<TRVCourierDetailViewController*>(
-                router().viewStack().last()->viewControllers().value(0));
-            ASSERT_NE(card, nullptr) << "its own courier, for its own member";
-            EXPECT_EQ(card->data().employeeName(), QStringLiteral("李师傅"));
-        } else {
-            // Dropped, not kept for later: the member it was for finds nothing either.
-            store().logout();
-            store().setM_userID(QStringLiteral("M1001"));
-            ui::user::settle();
-            EXPECT_EQ(alertsOnScreen(), QStringList{});
-        }
+        ASSERT_NO_FATAL_FAILURE(loginEndsElsewhere());
+        ASSERT_NO_FATAL_FAILURE(expectHeldUntilLogin(c.next, c.shown, QStringLiteral("M1001")));
         delegate.reset();
         ui::user::settle();
     }
+}
+
+// The member who left is the device's, not the process's: the application
+// starts again logged out (the last run's member logged out on another
+// device, then the run ended), and a push that comes now is still that
+// member's, shown at that member's login and dropped at another's. Where
+// nobody ever logged in on the device, nobody can say whose it is: the first
+// login drops it.
+TEST_F(PushRoutingTest, APushAfterARestartWaitsForTheMemberWhoLeftBeforeIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool lastRun; // a run before this one, whose member logged out
+        QString next;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the member of the last run again", true, kLastRunsMember, true},
+        {"another member", true, "M1001", false},
+        {"the device's first member", false, "M1001", false},
+    };
+    const QString testHome = platform::Folders::home();
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString home = testHome + QStringLiteral("/device-%1").arg(++run);
+        if (c.lastRun) {
+            ASSERT_NO_FATAL_FAILURE(runUntilLoggedOutElsewhere(home));
+        }
+        platform::Folders::setHome(home);
+        chooseCountry(0);
+        ASSERT_FALSE(store().m_userID().has_value());
+        launch();
+        ASSERT_NO_FATAL_FAILURE(expectHeldUntilLogin(c.next, c.shown, kLastRunsMember));
+        EXPECT_EQ(store().lastLeftUserID(), std::nullopt) << "forgotten once a member logs in";
+        delegate.reset();
+        ui::user::settle();
+    }
+}
+
+// The last run of PushRoutingTest.APushAfterARestartWaitsForTheMemberWhoLeftBeforeIt,
+// in a process of its own: its member is logged in, the login ends on
+// another device, and the run ends logged out.
+TEST_F(PushRoutingTest, DISABLED_LastRunLoggedOutElsewhere)
+{
+    const QString home = qEnvironmentVariable(kLastRunHome);
+    if (home.isEmpty())
+        GTEST_SKIP() << "runs only as the last run of PushRoutingTest.APushAfterARestartWaitsForTheMemberWhoLeftBeforeIt";
+    platform::Folders::setHome(home);
+    chooseCountry(0);
+    store().setM_userID(kLastRunsMember);
+    launch();
+    ASSERT_NO_FATAL_FAILURE(loginEndsElsewhere());
+    delegate.reset();
+    ui::user::settle();
+    std::printf("logged out elsewhere\n");
+    std::fflush(stdout);
 }
 
 TEST_F(PushRoutingTest, GoodsDetailOpensOnceWhileRunning)

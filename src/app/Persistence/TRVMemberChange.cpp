@@ -18,13 +18,6 @@ QString storedMember()
     return TRVPersistentManager::getInstance().m_userID().value_or(QString());
 }
 
-// Written and read on the main thread, where the stored member is changed.
-QString& lastLeftMember()
-{
-    static QString member;
-    return member;
-}
-
 } // namespace
 
 TRVMemberChange::Count TRVMemberChange::count()
@@ -39,7 +32,7 @@ QString TRVMemberChange::stored()
 
 QString TRVMemberChange::lastLeft()
 {
-    return lastLeftMember();
+    return TRVPersistentManager::getInstance().lastLeftUserID().value_or(QString());
 }
 
 TRVMemberChange::Scope::Scope() : m_before(storedMember()) {}
@@ -50,7 +43,6 @@ TRVMemberChange::Scope::~Scope()
         return;
     ++changes;
     if (!m_before.isEmpty()) {
-        lastLeftMember() = m_before;
         TRVAnswerTickets::memberLeft();
         // The device's search history keeps nothing of the member's book for the next one.
         TRVPersistentManager::getInstance().forgetMembersSearches();

@@ -24,9 +24,10 @@ public:
     static QString stored();
     // Whether the member changed since `seen` was the count.
     static bool since(Count seen) { return count() != seen; }
-    // The member number that left last in this process ("" while none has):
-    // whom what comes while nobody is stored was meant for. Kept in memory
-    // only, nothing of it is written down.
+    // The member number that logged out last ("" where nobody has since the
+    // last login, or ever on this device): whom what comes while nobody is
+    // stored was meant for. Kept in the settings with the logout, so that it
+    // holds across a restart (TRVPersistentManager::lastLeftUserID).
     static QString lastLeft();
 
     // Held around a write of the stored member number: when the number is

@@ -21,6 +21,7 @@ const QString kUserID = QStringLiteral("UserID");
 const QString kUserName = QStringLiteral("UserName");
 const QString kNickName = QStringLiteral("NickName");
 const QString kBindMobile = QStringLiteral("BindMobile");
+const QString kLastLeftUserID = QStringLiteral("TRVLastLeftUserID");
 const QString kIsFirstStartUp = QStringLiteral("IsFirstStartUp");
 const QString kIsFirstLoad = QStringLiteral("IsFirstLoad");
 const QString kReLoginRemind = QStringLiteral("ReLoginRemind");
@@ -136,6 +137,9 @@ void TRVPersistentManager::setM_userID(const QString& userID) const
     // When it cannot leave, the member is stored all the same and those rows
     // stay closed to them (TRVMemberCaches::available), and the member is told.
     const bool claimed = userID.isEmpty() || TRVMemberCaches::claimFor(userID);
+    // Nothing of the member who left before stays beside the one logged in now.
+    if (!userID.isEmpty() && defaults().contains(kLastLeftUserID))
+        defaults().remove(kLastLeftUserID);
     setText(kUserID, userID);
     if (!claimed)
         platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::MemberCachesUnclaimed);
@@ -181,9 +185,18 @@ void TRVPersistentManager::logout() const
     forgetMember();
 }
 
+std::optional<QString> TRVPersistentManager::lastLeftUserID() const
+{
+    return text(kLastLeftUserID);
+}
+
 void TRVPersistentManager::forgetMember() const
 {
     const TRVMemberChange::Scope change;
+    // Written in the same flush as the member is forgotten: a restart never
+    // finds nobody logged in without knowing who left.
+    if (const std::optional<QString> leaving = text(kUserID); leaving && !leaving->isEmpty())
+        defaults().setString(kLastLeftUserID, *leaving);
     for (const QString& key : {kUserID, kUserName, kNickName, kBindMobile}) {
         if (defaults().contains(key))
             defaults().remove(key);

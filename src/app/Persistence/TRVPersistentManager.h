@@ -59,6 +59,11 @@ public:
     // other setting stays. Storing another member number empties the caches
     // too, so that one member never sees what was kept for another.
     void logout() const;
+    // The member number that logged out last, kept with the logout and
+    // forgotten at the next login: whom what comes while nobody is logged in
+    // is meant for, in this run or after a restart. None where nobody has
+    // logged out since the last login, or ever on this device.
+    std::optional<QString> lastLeftUserID() const;
 
     // Flags; absent: true, except m_isReLoginRemindPoped (false).
     bool m_isFirstStartUp() const;

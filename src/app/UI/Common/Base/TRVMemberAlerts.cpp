@@ -15,7 +15,8 @@
 namespace {
 
 // An alert that came while nobody was logged in, with the member it was meant
-// for (the one who left; "" when none left in this process).
+// for (the one who left; "" when nobody has logged out on the device since
+// the last login, or ever).
 struct HeldAlert
 {
     QPointer<ui::AlertView> alert;
