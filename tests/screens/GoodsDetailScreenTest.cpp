@@ -38,6 +38,7 @@
 #include "text/EmoticonKeyboardView.h"
 #include "text/Keyboard.h"
 
+#include <QApplication>
 #include <QScopeGuard>
 #include <QTcpServer>
 
@@ -100,6 +101,18 @@ protected:
         auto* screen = open(made);
         EXPECT_TRUE(startTyping(screen));
         ui::user::type(screen->inputTextView(), message);
+        return screen;
+    }
+    // The order form's editor with a message and two photos picked, the
+    // second of which can no longer be read, the keyboard put away.
+    TRVGoodsDetailViewController* openWithAPhotoGone(QObject& form)
+    {
+        auto* screen = openFormEditor(form, QStringLiteral("一箱苹果"));
+        const platform::PhotoAsset gone{QUrl::fromLocalFile(QStringLiteral("/nowhere/IMG_0404.JPG")), {}};
+        screen->imagesPickerController(nullptr, {addPhotos(1).first(), gone});
+        ui::user::settle();
+        EXPECT_EQ(screen->selectedAssetsArray().size(), 2);
+        ui::Keyboard::shared().resignWithin(window.get());
         return screen;
     }
     static QWidget* rightItem(TRVGoodsDetailViewController* screen)
@@ -698,12 +711,8 @@ TEST_F(GoodsDetailScreenTest, APhotoThatCannotBeSavedIsLeftOutAndTheSenderIsTold
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QObject form;
-        auto* screen = openFormEditor(form, QStringLiteral("一箱苹果"));
-        const platform::PhotoAsset gone{QUrl::fromLocalFile(QStringLiteral("/nowhere/IMG_0404.JPG")), {}};
-        screen->imagesPickerController(nullptr, {addPhotos(1).first(), gone});
-        ui::user::settle();
-        ASSERT_EQ(screen->selectedAssetsArray().size(), 2);
-        ui::Keyboard::shared().resignWithin(window.get());
+        TRVGoodsDetailViewController* screen = nullptr;
+        ASSERT_NO_FATAL_FAILURE(screen = openWithAPhotoGone(form));
 
         screen->uploadGoodsDetailWithOrderID(QString::fromLatin1(c.orderID), QString::fromLatin1(c.userID));
         // The pictures are written on workers; the alert follows their last one.
@@ -722,4 +731,34 @@ TEST_F(GoodsDetailScreenTest, APhotoThatCannotBeSavedIsLeftOutAndTheSenderIsTold
         ui::user::settle();
         Draft::deleteCacheWithOrderID(QString::fromLatin1(c.orderID));
     }
+}
+
+// The order form keeps its editor, whose photos are written on workers: when
+// the application's window has gone before the last is written (the
+// application closing on a placed order), the note of a photo left out has no
+// window to be told in and opens none of its own, which nobody would close.
+TEST_F(GoodsDetailScreenTest, APhotoLeftOutAfterTheWindowHasGoneOpensNoWindowOfItsOwn)
+{
+    QObject form;
+    TRVGoodsDetailViewController* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(screen = openWithAPhotoGone(form));
+
+    screen->uploadGoodsDetailWithOrderID(QStringLiteral("O108"), QString());
+    window.reset();
+    // The draft is stored as the last picture is written, and the note follows at once.
+    testing_support::waitForEvent([] {
+        ui::user::settle();
+        return Draft::getDraftWithOrderID(QStringLiteral("O108")).has_value();
+    });
+    ui::user::settle();
+    const auto stored = Draft::getDraftWithOrderID(QStringLiteral("O108"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->getImagesArray().size(), 1) << "the readable photo is kept";
+    QStringList shown;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            shown << QString::fromLatin1(widget->metaObject()->className());
+    EXPECT_EQ(shown, QStringList()) << "no window of the note's own";
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+    Draft::deleteCacheWithOrderID(QStringLiteral("O108"));
 }
