@@ -38,21 +38,61 @@ QString partyAtLongest(const QString& json, const EntryPlace& place, const QStri
     return QString::fromUtf8(QJsonDocument(party).toJson(QJsonDocument::Compact));
 }
 
+// The values the store is filled with, each from its source.
+struct StoreValues
+{
+    EntryPlace place;
+    QString name;
+    QString detail;
+    QString fullAddress;
+    QString from;
+    QString to;
+    QString step;
+    QString point;
+    QString remark;
+};
+
+StoreValues valuesFor(Region region, Script script)
+{
+    StoreValues values;
+    // A level the region has no places of is an empty text, not a null one (which the store refuses).
+    values.place = longestEntryPlace(region, script);
+    for (QString* level : {&values.place.province, &values.place.city, &values.place.district})
+        *level = level->isNull() ? QStringLiteral("") : *level;
+    values.name = longestPersonName(script);
+    values.detail = longestDetailAddress(script);
+    values.fullAddress = values.place.province + values.place.city + values.place.district + values.detail;
+    values.from = longestCityName(region, script, 0);
+    values.to = longestCityName(region, script, 1);
+    values.step = longestRouteStep(region, script);
+    values.point = longestServicePointName(region, script);
+    values.remark = longestRemark(script, TRVFillOrderRules::kRemarkLimit);
+    return values;
+}
+
 } // namespace
+
+QStringList storedValues(Region region, Script script)
+{
+    const StoreValues v = valuesFor(region, script);
+    QStringList values{v.name, kLongestMobile, v.place.province, v.place.city, v.place.district, v.detail,
+                       v.fullAddress, v.from, v.to, v.step, v.point, v.remark};
+    values.removeAll(QString());
+    values.removeDuplicates();
+    return values;
+}
 
 void fillStore(devserver::Store& store, Region region, Script script)
 {
-    // A level the region has no places of is an empty text, not a null one (which the store refuses).
-    EntryPlace place = longestEntryPlace(region, script);
-    for (QString* level : {&place.province, &place.city, &place.district})
-        *level = level->isNull() ? QStringLiteral("") : *level;
-    const QString name = longestPersonName(script);
-    const QString detail = longestDetailAddress(script);
-    const QString fullAddress = place.province + place.city + place.district + detail;
-    const QString from = longestCityName(region, script, 0);
-    const QString to = longestCityName(region, script, 1);
-    const QString step = longestRouteStep(region, script);
-    const QString point = longestServicePointName(region, script);
+    const StoreValues values = valuesFor(region, script);
+    const EntryPlace& place = values.place;
+    const QString& name = values.name;
+    const QString& detail = values.detail;
+    const QString& fullAddress = values.fullAddress;
+    const QString& from = values.from;
+    const QString& to = values.to;
+    const QString& step = values.step;
+    const QString& point = values.point;
     ASSERT_EQ(name.size(), devserver::kNickNameMaxLength);
 
     const std::pair<const char*, QVariantMap> updates[] = {
@@ -80,7 +120,7 @@ void fillStore(devserver::Store& store, Region region, Script script)
         {"UPDATE pickup_reservation SET storeName = :point, storeAddress = :address",
          {{QStringLiteral("point"), point}, {QStringLiteral("address"), fullAddress}}},
         {"UPDATE member_order SET orderMemo = :remark",
-         {{QStringLiteral("remark"), longestRemark(script, TRVFillOrderRules::kRemarkLimit)}}},
+         {{QStringLiteral("remark"), values.remark}}},
         // Checked in today: the check-in button then names tomorrow's points on its second line.
         {"CREATE TABLE IF NOT EXISTS member_checkin (memNo TEXT NOT NULL, day TEXT NOT NULL,"
          " PRIMARY KEY (memNo, day))",

@@ -21,4 +21,10 @@ inline const QString kLongestMobile = QStringLiteral("13800138000123456789");
 // the farthest distance), and today's check-in done. Use with ASSERT_NO_FATAL_FAILURE.
 void fillStore(devserver::Store& store, Region region, Script script);
 
+// The texts of data fillStore writes for `region` and `script`, each whole as
+// the store holds it: the name, the mobile, the entry's places, the detail
+// address and the whole address, the cities, the route step, the service
+// point and the remark (a level the region has no places of is left out).
+QStringList storedValues(Region region, Script script);
+
 } // namespace longest_values

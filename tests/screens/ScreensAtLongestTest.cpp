@@ -14,9 +14,17 @@
 #include "ScreenOpenings.h"
 #include "WordBreakChecks.h"
 
+#include "TextFitTestSupport.h"
+
+#include "controllers/NavigationBar.h"
+#include "core/PaintedText.h"
 #include "scroll/ScrollView.h"
+#include "text/TextField.h"
+#include "text/TextView.h"
 
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -33,11 +41,135 @@ std::vector<ScreenCase> everyScreen()
     return found;
 }
 
+// Every text a person sees in the window, plain (screen_openings::plain): the
+// labels' (rich ones without their markup), the buttons' titles, the fields'
+// and text views' texts, the navigation bars' titles and every text a view
+// draws itself, each as it was given, whole however it is shown (wrapped,
+// cut, over lines of its own), in part of its view or the whole.
+QStringList textsShown(QWidget* window)
+{
+    QStringList shown;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!isPartlyShown(widget))
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const ui::Label*>(widget))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const ui::Button*>(widget))
+            text = button->currentTitle();
+        else if (const auto* field = qobject_cast<const ui::TextField*>(widget))
+            text = field->text();
+        else if (const auto* view = qobject_cast<const ui::TextView*>(widget))
+            text = view->text();
+        else if (const auto* bar = qobject_cast<const ui::NavigationBar*>(widget))
+            text = bar->title();
+        if (!text.trimmed().isEmpty())
+            shown << plain(text);
+        for (const ui::PaintedText& painted : ui::paintedTexts(widget))
+            shown << plain(painted.given);
+    }
+    return shown;
+}
+
+// Whether a shown text (plain) shows `value` (plain): whole within it, however
+// it is laid out, or masked as a member's name is on the member tab, the same
+// length with a run of its middle drawn as "*".
+bool showsValue(const QString& shown, const QString& value)
+{
+    if (shown.contains(value))
+        return true;
+    if (!shown.contains(QLatin1Char('*')) || shown.size() != value.size())
+        return false;
+    QString pattern = QRegularExpression::escape(shown);
+    pattern.replace(QStringLiteral("\\*"), QStringLiteral("."));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(value).hasMatch();
+}
+
+// The openings that show none of the stand-in's longest values, with why.
+const QSet<QString>& openingsShowingNoStoredValue()
+{
+    static const QSet<QString> openings{
+        // Nothing of the store by design: forms to fill in (empty, or with
+        // the member's masked phone), the choices and pickers over them,
+        // settings, tools and their answers, pages of the application's
+        // own texts, the login, registration and password screens, the
+        // scanners, the homes' tiles, a placed order's success, the order
+        // lists' numbers, times and states.
+        "MainlandHome", "MainlandDiscover", "MainlandSettings", "MainlandTools", "MainlandQuery",
+        "MainlandBindPhone", "MainlandChangeName", "MainlandChangePassword", "MainlandChangePhone",
+        "MainlandSetPassword", "MainlandSetPasswordWithoutCode", "MainlandRegistered", "MainlandNewAddress",
+        "MainlandNewAddressNote", "MainlandNewCard", "MainlandOrderPlaced", "MainlandPrintCode",
+        "MainlandGoodsPhoto", "MainlandGoodsPhotoSheet", "MainlandGoodsSharePage", "MainlandSharePage",
+        "MainlandServicePage", "MainlandPointsPlan", "MainlandPointSearch", "HongKongHome",
+        "HongKongHomeNothingNear", "HongKongTools", "HongKongQuery", "HongKongServices",
+        "HongKongServiceItem", "HongKongAbout", "HongKongFeedback", "HongKongHotline", "HongKongBannerPage",
+        "HongKongNotificationSetting", "HongKongNotificationSettingDetail", "HongKongShareSucceeded",
+        "HongKongLogin", "HongKongLoginFromTheMemberTab", "HongKongRegistration",
+        "HongKongRegistrationFromTheLogin", "HongKongPasswordByPhone", "HongKongPasswordByMail",
+        "HongKongPasswordResetFromTheLogin", "HongKongMemberTabLoggedOut", "HongKongAccount",
+        "HongKongAccountFromTheMemberTab", "HongKongBindPhone", "HongKongChangePhone",
+        "HongKongChangePassword", "HongKongAddressForm", "HongKongOrderForm", "HongKongOrderFormCurrencies",
+        "HongKongOrderFormMissingFields", "HongKongOrderFormFreight", "HongKongOrderFormRange",
+        "HongKongOrderFormForbidden", "HongKongOrderPlaced", "HongKongOrders", "HongKongFreight",
+        "HongKongFreightInformation", "HongKongFreightWithoutWeight", "HongKongFreightHotline",
+        "HongKongRange", "HongKongToolsRange", "HongKongToolsRate", "HongKongToolsServices",
+        "HongKongScanner", "HongKongQueryScanner", "HongKongPlacePicker", "HongKongPointSearch",
+        "HongKongPointSearchFilter", "HongKongPointSearchDistricts", "HongKongWaybillMemo", "MacauAccount",
+        "MacauOrderForm", "TaiwanAccount", "TaiwanOrderForm", "OverseasHome", "OverseasSettings",
+        "OverseasTools", "OverseasQuery", "OverseasServices", "OverseasServiceList", "OverseasAbout",
+        "OverseasFeedback", "OverseasBannerPage", "OverseasNotificationSetting", "OverseasRegionSetting",
+        "OverseasVersionCheck", "OverseasGuidePages", "OverseasShareSucceeded", "OverseasForbiddenPages",
+        "OverseasForbiddenPagesUnreachable", "OverseasTransitTimePage", "OverseasCustomsAssistantPage",
+        "OverseasLogin", "OverseasLoginFromTheMemberTab", "OverseasRegistration",
+        "OverseasRegistrationFromTheLogin", "OverseasPasswordByMail", "OverseasPasswordResetFromTheLogin",
+        "OverseasMemberTabLoggedOut", "OverseasAccount", "OverseasAccountFromTheMemberTab",
+        "OverseasChangePassword", "OverseasAddressForm", "OverseasOrderForm",
+        "OverseasOrderFormMissingFields", "OverseasOrderFormForbidden",
+        "OverseasOrderingNotOpenInTheUnitedStates", "OverseasOrderPlaced", "OverseasOrders",
+        "OverseasFreight", "OverseasFreightWithoutWeight", "OverseasToolsFreight", "OverseasRange",
+        "OverseasRate", "OverseasQueryScanner",
+        // Data the store is not filled with at its longest: the message
+        // centre's messages, the service points (near, followed, searched,
+        // chosen for a pick-up, on the map), coupons, points and the
+        // check-in, the member's cards (the people sweep fills those), the
+        // goods messages, and the courier cards, whose courier the opening
+        // gives itself (none, or "李师傅").
+        "MainlandMessages", "MainlandMessage", "OverseasMessages", "HongKongDeliveryMessage",
+        "HongKongOtherMessage", "OverseasDeliveryMessage", "OverseasSignedMessage", "OverseasPhotoMessage",
+        "OverseasOtherMessage", "MainlandNearbyPoints", "MainlandPoint", "MainlandPointMap",
+        "MainlandPointRouteMap", "MainlandFollowedPoints", "MainlandSelfPickUp", "HongKongNearby",
+        "HongKongNearbyPointMap", "HongKongNearbyPointRoute", "HongKongNearbyPointsOnTheMap",
+        "HongKongPointMap", "HongKongSelfPickUpChoice", "MainlandCoupons", "MainlandCouponPort",
+        "MainlandMerchantCoupon", "MainlandPoints", "MainlandCheckIn", "MainlandCards",
+        "MainlandGoodsMessage", "HongKongGoodsMessage", "MainlandCourierCard", "MainlandCourierCardCall",
+    };
+    return openings;
+}
+
 class ScreensAtLongestTest : public ScreenOpenings, public testing::WithParamInterface<ScreenCase>
 {
 protected:
+    // Which of the stand-in's longest values the window shows now, added to
+    // those it showed at the opening's earlier steps.
+    void noteStoredValuesShown()
+    {
+        const QStringList shown = textsShown(delegate->window());
+        for (const QString& value : stored) {
+            if (reached.contains(value))
+                continue;
+            const QString wanted = plain(value);
+            for (const QString& text : shown) {
+                if (showsValue(text, wanted)) {
+                    reached.insert(value);
+                    break;
+                }
+            }
+        }
+    }
+
     void expectWholeAndInLine()
     {
+        noteStoredValuesShown();
         EXPECT_EQ(dataTextsCut(delegate->window()), QStringList());
         EXPECT_EQ(paintedTextsCut(delegate->window()), QStringList());
         EXPECT_EQ(richTextsCut(delegate->window()), QStringList());
@@ -70,6 +202,7 @@ protected:
                                                qMin<qreal>(view->contentOffset().y() + view->height(),
                                                            view->contentSize().height() - view->height())));
                 settleDown();
+                noteStoredValuesShown();
                 ++screenful;
             }
             if (view) {
@@ -116,6 +249,7 @@ protected:
                 settleDown();
                 ASSERT_TRUE(control && control->isVisible()) << "the segment left the screen";
                 EXPECT_EQ(control->selectedIndex(), segment);
+                noteStoredValuesShown();
                 judgeScrolledThrough();
                 ASSERT_NO_FATAL_FAILURE(judgeEveryMode());
             }
@@ -125,6 +259,10 @@ protected:
             }
         }
     }
+
+    // The stand-in's longest values, and those the opening showed at any of its steps.
+    QStringList stored;
+    QSet<QString> reached;
 };
 
 TEST_P(ScreensAtLongestTest, EveryTextOfDataReadsWhole)
@@ -132,6 +270,7 @@ TEST_P(ScreensAtLongestTest, EveryTextOfDataReadsWhole)
     const ScreenCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(
         longest_values::fillStore(server->store(), regionOf(c.country), scriptOf(c.country)));
+    stored = longest_values::storedValues(regionOf(c.country), scriptOf(c.country));
     ASSERT_NO_FATAL_FAILURE(launch(c.country));
     ASSERT_NO_FATAL_FAILURE(logInFor(c));
     settleDown();
@@ -142,6 +281,12 @@ TEST_P(ScreensAtLongestTest, EveryTextOfDataReadsWhole)
     judgeScrolledThrough();
     ASSERT_NO_FATAL_FAILURE(judgeEveryMode());
     judgeEverySegment();
+    // What was judged is what the stand-in holds at its longest: a screen
+    // that showed only shorter data (a sample of its own, rows cached before
+    // the store was filled, another member's) judged nothing at its longest.
+    if (!openingsShowingNoStoredValue().contains(QString::fromLatin1(c.name))) {
+        EXPECT_FALSE(reached.isEmpty()) << "none of the stand-in's longest values reached the screen";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensAtLongestTest, testing::ValuesIn(everyScreen()), CaseName());
