@@ -6,15 +6,16 @@
 // sent lists' states, the orders' history, the messages' kinds) is judged on
 // each of its segments, tapped as a person taps them, and a list in each mode
 // a person can switch it into there (picking rows to delete, managing its
-// entries), its rows laid out and measured in that mode.
+// entries), its rows laid out and measured in that mode. What was judged must
+// have been the store's longest: one of its values shows on the screen at
+// some step of the opening.
 #include "ControlGridChecks.h"
 #include "LongestStore.h"
 #include "PaintedTextChecks.h"
 #include "ScreenLayoutTestSupport.h"
 #include "ScreenOpenings.h"
-#include "WordBreakChecks.h"
-
 #include "TextFitTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "controllers/NavigationBar.h"
 #include "core/PaintedText.h"
