@@ -51,7 +51,12 @@ public:
         asked << path.row;
         return realHeight(path.row);
     }
-    int estimatedHeightForRow(TableView*, const IndexPath&) override { return estimate; }
+    int estimatedHeightForRow(TableView*, const IndexPath&) override
+    {
+        ++estimatesAsked;
+        return estimate;
+    }
+    int estimatesAsked = 0;
     void didSelectRow(TableView*, const IndexPath& p) override { events << QStringLiteral("select:%1").arg(texts[p.row]); }
 };
 
@@ -147,6 +152,45 @@ TEST_F(TableViewEstimateTest, HeightsAreAskedOnlyOfRowsAsTheyComeIntoView)
             expected << row;
         EXPECT_EQ(source.asked, expected) << "every row passed, once, and none beyond";
     }
+}
+
+// A list of one kind of row (service points, numbers asked before) tells its
+// height once: laying out thousands of rows asks none of them anything, and
+// every row still stands where its place says, also after a reload far down.
+TEST_F(TableViewEstimateTest, RowsOfOneHeightAreAskedNothingAtLayout)
+{
+    constexpr int kUniform = 60;
+    source.texts.clear();
+    for (int row = 0; row < 5000; ++row)
+        source.texts << QStringLiteral("r%1").arg(row);
+    table->setEstimatedRowHeight(kEstimate);
+    source.estimate = kEstimate;
+    table->setUniformRowHeight(kUniform);
+    source.asked.clear();
+    table->reloadData();
+    EXPECT_TRUE(source.asked.isEmpty()) << source.asked.size() << " heights asked";
+    EXPECT_EQ(source.estimatesAsked, 0);
+    EXPECT_EQ(table->contentSize().height(), 5000 * kUniform);
+    for (const int row : {0, 1, 2500, 4999}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(table->rectForRow({0, row}), QRect(0, row * kUniform, table->width(), kUniform));
+    }
+    table->scrollToRow({0, 4000}, TableView::ScrollPosition::Top);
+    table->reloadData();
+    EXPECT_EQ(qRound(table->contentOffset().y()), 4000 * kUniform) << "a reload keeps the rows where they were";
+    TableViewCell* cell = table->cellForRow({0, 4000});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->objectName(), QStringLiteral("r4000"));
+    EXPECT_EQ(cell->geometry(), table->rectForRow({0, 4000}));
+    EXPECT_TRUE(source.asked.isEmpty());
+    EXPECT_EQ(source.estimatesAsked, 0);
+
+    // Back to rows of their own heights: each is asked again.
+    table->setUniformRowHeight(0);
+    table->setEstimatedRowHeight(0);
+    source.estimate = TableViewDelegate::Default;
+    table->reloadData();
+    EXPECT_EQ(source.asked.size(), 5000);
 }
 
 TEST_F(TableViewEstimateTest, ScrollingToAFarRowShowsItWhereAskedAtItsRealHeight)

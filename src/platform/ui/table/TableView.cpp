@@ -127,14 +127,26 @@ void TableView::computeLayout()
         section.rowCount = rows;
         // Placed before its rows: measuring a row may ask the table about its section.
         m_sections.append(section);
-        for (int r = 0; r < rows; ++r) {
-            const int estimate = estimateOfRow({s, r});
-            const int height = estimate >= 0 ? estimate : heightOfRow({s, r});
-            m_rowTops.append(y);
-            m_rowHeights.append(height);
-            m_rowEstimated.append(estimate >= 0);
-            m_estimatedRows += estimate >= 0 ? 1 : 0;
-            y += height;
+        if (m_uniformRowHeight > 0) {
+            // Filled through plain pointers, as a list of thousands lays out at each opening.
+            const qsizetype first = m_rowTops.size();
+            m_rowTops.resize(first + rows);
+            m_rowHeights.resize(first + rows, m_uniformRowHeight);
+            m_rowEstimated.resize(first + rows, false);
+            int* const tops = m_rowTops.data() + first;
+            for (int r = 0; r < rows; ++r)
+                tops[r] = y + r * m_uniformRowHeight;
+            y += rows * m_uniformRowHeight;
+        } else {
+            for (int r = 0; r < rows; ++r) {
+                const int estimate = estimateOfRow({s, r});
+                const int height = estimate >= 0 ? estimate : heightOfRow({s, r});
+                m_rowTops.append(y);
+                m_rowHeights.append(height);
+                m_rowEstimated.append(estimate >= 0);
+                m_estimatedRows += estimate >= 0 ? 1 : 0;
+                y += height;
+            }
         }
         int footer = delegate ? delegate->heightForFooter(this, s) : TableViewDelegate::Default;
         if (footer < 0)
@@ -164,6 +176,8 @@ void TableView::computeLayout()
 
 int TableView::heightOfRow(const IndexPath& path)
 {
+    if (m_uniformRowHeight > 0)
+        return m_uniformRowHeight;
     const int height = m_delegate ? m_delegate->heightForRow(this, path) : TableViewDelegate::Default;
     if (height >= 0)
         return height;
@@ -172,6 +186,8 @@ int TableView::heightOfRow(const IndexPath& path)
 
 int TableView::estimateOfRow(const IndexPath& path)
 {
+    if (m_uniformRowHeight > 0)
+        return -1;
     const int estimate = m_delegate ? m_delegate->estimatedHeightForRow(this, path) : TableViewDelegate::Default;
     if (estimate >= 0)
         return estimate;

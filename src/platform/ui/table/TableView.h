@@ -50,6 +50,11 @@ public:
     // so a long list of rows read lazily is not read whole at every reload.
     int estimatedRowHeight() const { return m_estimatedRowHeight; }
     void setEstimatedRowHeight(int height) { m_estimatedRowHeight = qMax(0, height); }
+    // Every row this high (0, the default, for rows of their own heights): layout
+    // then asks no row for its height or estimate, so a list of thousands of one
+    // kind of row costs what a screenful does, as a list view of uniform items.
+    int uniformRowHeight() const { return m_uniformRowHeight; }
+    void setUniformRowHeight(int height) { m_uniformRowHeight = qMax(0, height); }
     void setSectionHeaderHeight(int height) { m_sectionHeaderHeight = height; }
     void setSectionFooterHeight(int height) { m_sectionFooterHeight = height; }
 
@@ -192,6 +197,7 @@ private:
     // Whether the layout placed any row at an estimate.
     bool m_placedByEstimate = false;
     int m_estimatedRowHeight = 0;
+    int m_uniformRowHeight = 0;
     int m_contentHeight = 0;
     QMap<IndexPath, TableViewCell*> m_visible;
     QHash<int, QPointer<QWidget>> m_headers;

@@ -26,6 +26,8 @@ void TRVMyServicePointViewController::viewDidLoad()
     QWidget* root = view();
     const QRect below(0, 0, root->width(), root->height());
     m_tableview = TRVShopListTable::make(root, below, this, this);
+    // Every row a point of one height: a list of thousands lays out as one of ten.
+    m_tableview->setUniformRowHeight(TRVShopListTableViewCell::Height);
     m_backgroudView = TRVShopEmptyView::make(root, below, TRVLocalizedString("暂无关注服务点信息"));
     m_backgroudView->hide();
     m_indicators = std::make_unique<TRVPagedListIndicators>(
@@ -115,13 +117,6 @@ int TRVMyServicePointViewController::numberOfRows(ui::TableView* table, int sect
 ui::TableViewCell* TRVMyServicePointViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     return TRVShopListTable::row(table, m_list.itemAt(path.row), this);
-}
-
-int TRVMyServicePointViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return TRVShopListTableViewCell::Height;
 }
 
 void TRVMyServicePointViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
