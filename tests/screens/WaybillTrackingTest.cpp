@@ -290,6 +290,54 @@ TEST_F(WaybillTrackingTest, HistoryRowsOpenSwipeAwayAndClear)
     EXPECT_TRUE(query->backgroudView()->isVisible());
 }
 
+// A device that has asked for thousands of numbers: the history opens reading
+// about a screenful of them, newest first, and scrolling reaches every one in
+// that order, the one whose time cannot be read last.
+TEST_F(WaybillTrackingTest, FiveThousandNumbersOpenAScreenfulReadAndScrollToEveryOne)
+{
+    constexpr int kNumbers = 5000;
+    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+    // Stored in another order than their times': number i was asked at minute (i * 7919) % 5000.
+    const auto minuteOf = [](int i) { return qint64(i) * 7919 % kNumbers; };
+    ASSERT_TRUE(TRVWaybillQueryHistoryPersistentData::inTransaction([&] {
+        for (int i = 0; i < kNumbers; ++i) {
+            if (!TRVWaybillQueryHistoryPersistentData::recordAnswer(QString::number(612300000000LL + i),
+                                                                    start.addSecs(60 * minuteOf(i))))
+                return false;
+        }
+        TRVWaybillQueryHistoryPersistentData unreadable;
+        unreadable.setWaybillID(QStringLiteral("612399999999"));
+        unreadable.setDatetime(QStringLiteral("2026-02-30 10:00:00"));
+        return unreadable.update();
+    }));
+    query->loadData();
+    ui::user::settle();
+    ui::TableView* table = query->tableview();
+    ASSERT_EQ(table->numberOfRows(0), kNumbers + 1);
+    EXPECT_LE(query->historyRowsRead(), int(TRVWaybillQueryHistoryPersistentData::Rows::Window))
+        << "laid out with the rows it shows read";
+
+    // Row r shows the number asked at minute kNumbers - 1 - r.
+    QHash<qint64, int> numberAt;
+    for (int i = 0; i < kNumbers; ++i)
+        numberAt.insert(minuteOf(i), i);
+    for (const int row : {0, 1, 15, 16, 2500, kNumbers - 1, kNumbers}) {
+        SCOPED_TRACE(row);
+        table->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
+        ui::user::settle();
+        auto* cell = qobject_cast<TRVSearchWaybillBaseCell*>(table->cellForRow({0, row}));
+        ASSERT_NE(cell, nullptr);
+        if (row == kNumbers) {
+            EXPECT_EQ(cell->waybillNumLabel()->text(), QStringLiteral("612399999999"));
+            continue;
+        }
+        const qint64 minute = kNumbers - 1 - row;
+        EXPECT_EQ(cell->waybillNumLabel()->text(), QString::number(612300000000LL + numberAt.value(minute)));
+        EXPECT_EQ(cell->datetimeLabel()->text(),
+                  start.addSecs(60 * minute).toString(TRVWaybillQueryHistoryPersistentData::dateTimeFormat()));
+    }
+}
+
 TEST_F(WaybillTrackingTest, LockedPictureAsksForTheSmsCodeWithDigitOnlyFields)
 {
     search(kPictureLocked);

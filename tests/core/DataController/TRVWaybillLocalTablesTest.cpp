@@ -22,12 +22,20 @@ bool remember(const QString& number, const QString& time)
     return row.update();
 }
 
-// The history as the screens list it: "number time", newest first.
+// The history as the screens list it: "number time", newest first. Read a
+// window at a time, as the query screen reads it, it is the same list.
 QStringList history()
 {
     QStringList rows;
     for (const History& row : TRVPersistentManager::getInstance().m_queryWaybillHistoryArray())
         rows << QString(row.waybillID() + u' ' + row.datetime());
+    const std::shared_ptr<History::Rows> windows = History::newestFirstRows();
+    QStringList read;
+    for (int at = 0; at < windows->count(); ++at) {
+        if (const History* row = windows->at(at))
+            read << QString(row->waybillID() + u' ' + row->datetime());
+    }
+    EXPECT_EQ(read, rows) << "read a window at a time";
     return rows;
 }
 
@@ -68,6 +76,32 @@ TEST(WaybillQueryHistory, TimesAreComparedAsTimesAndUnreadableOnesGoLast)
     EXPECT_EQ(history(), (QStringList{"C 2026-01-10 00:00:00", "G 2026-01-05 09:00:00", "B 2026-01-02 00:00:00",
                                       "D 2025-12-31 23:59:59", "A not a time", "E 2026-02-30 10:00:00",
                                       "F 2026-01-05 24:00:00"}));
+}
+
+// More numbers than a window holds, stored in another order than their times':
+// the first window is what opening reads, and the windows after it go on in order.
+TEST(WaybillQueryHistory, ALongHistoryIsReadAWindowAtATimeInTheOrderOfItsTimes)
+{
+    constexpr int kNumbers = 100;
+    const QDateTime start(QDate(2026, 3, 1), QTime(0, 0));
+    ASSERT_TRUE(History::inTransaction([&] {
+        for (int i = 0; i < kNumbers; ++i)
+            if (!History::recordAnswer(QStringLiteral("N%1").arg(i), start.addSecs(3600LL * (i * 37 % kNumbers))))
+                return false;
+        return remember("X", "yesterday") && remember("Y", "2026-13-01 00:00:00");
+    }));
+    const std::shared_ptr<History::Rows> rows = History::newestFirstRows();
+    ASSERT_EQ(rows->count(), kNumbers + 2);
+    ASSERT_NE(rows->at(0), nullptr);
+    EXPECT_EQ(rows->readCount(), int(History::Rows::Window)) << "the first window only";
+    QStringList times;
+    for (int at = 0; at < rows->count(); ++at)
+        times << rows->at(at)->datetime();
+    QStringList expected;
+    for (int hour = kNumbers - 1; hour >= 0; --hour)
+        expected << start.addSecs(3600LL * hour).toString(History::dateTimeFormat());
+    expected << "yesterday" << "2026-13-01 00:00:00";
+    EXPECT_EQ(times, expected);
 }
 
 TEST(WaybillQueryHistory, AnAnswerIsRecordedAtItsLocalTime)

@@ -77,10 +77,13 @@ public:
     // is left out (count() then falls by one), as when the table was written
     // anew between two windows and its rows came back under new row ids.
     void setKeyOf(KeyOf keyOf) { m_keyOf = std::move(keyOf); }
+    // Rows that are the device's, kept for whoever uses it (a history of numbers
+    // asked): they are read on whoever is stored, also after a member changes.
+    void setDevicesRows() { m_devices = true; }
 
     int count() const
     {
-        return TRVMemberChange::since(m_member) ? int(m_items.size()) : int(m_total - (m_next - m_items.size()));
+        return memberLeft() ? int(m_items.size()) : int(m_total - (m_next - m_items.size()));
     }
     bool isEmpty() const { return count() == 0; }
 
@@ -106,9 +109,11 @@ public:
     }
 
 private:
+    bool memberLeft() const { return !m_devices && TRVMemberChange::since(m_member); }
+
     void readUntil(qsizetype wanted) const
     {
-        if (TRVMemberChange::since(m_member)) {
+        if (memberLeft()) {
             m_total = m_next;
             m_source.reset();
         }
@@ -180,4 +185,5 @@ private:
     mutable QSet<QString> m_keys; // the keys of m_items, with m_keyOf
     mutable qsizetype m_next = 0; // the first id not read yet
     TRVMemberChange::Count m_member = TRVMemberChange::count(); // whose rows these are
+    bool m_devices = false; // the rows are nobody's: m_member does not end them
 };

@@ -90,6 +90,8 @@ void TRVWaybillQueryViewController::viewDidLoad()
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setGeometry(0, 64, width, root->height() - 64);
+    // Every row one number of one height: a history of thousands lays out as one of ten.
+    m_tableview->setUniformRowHeight(RowHeight);
     const TRVCellClass row = historyCell();
     m_tableview->registerCell(row.reuseIdentifier, row.make);
     m_tableview->setDataSource(this);
@@ -130,9 +132,14 @@ void TRVWaybillQueryViewController::viewWillAppear(bool animated)
 
 void TRVWaybillQueryViewController::loadData()
 {
-    m_history = DCManager().queryWaybillHistoryArray();
+    m_history = TRVWaybillQueryHistoryPersistentData::newestFirstRows();
     m_tableview->reloadData();
-    m_backgroudView->setVisible(m_history.isEmpty());
+    m_backgroudView->setVisible(historyCount() == 0);
+}
+
+QList<TRVWaybillQueryHistoryPersistentData> TRVWaybillQueryViewController::queryWaybillHistoryArray() const
+{
+    return m_history ? m_history->all() : QList<TRVWaybillQueryHistoryPersistentData>();
 }
 
 TRVCodeScanViewController* TRVWaybillQueryViewController::codeScanViewController()
@@ -207,7 +214,7 @@ int TRVWaybillQueryViewController::numberOfRows(ui::TableView* table, int sectio
 {
     Q_UNUSED(table);
     Q_UNUSED(section);
-    return int(m_history.size());
+    return historyCount();
 }
 
 TRVCellClass TRVWaybillQueryViewController::historyCell() const
@@ -219,10 +226,12 @@ ui::TableViewCell* TRVWaybillQueryViewController::cellForRow(ui::TableView* tabl
 {
     auto* cell = static_cast<TRVSearchWaybillBaseCell*>(
         table->dequeueReusableCell(historyCell().reuseIdentifier));
-    const TRVWaybillQueryHistoryPersistentData& row = m_history.at(path.row);
-    cell->waybillNumLabel()->setText(row.waybillID());
-    cell->datetimeLabel()->setText(row.datetime());
-    cell->memosLabel()->setText(TRVWaybillMemoPersistentData::waybillMemoByWaybillID(row.waybillID()).value_or(QString()));
+    const TRVWaybillQueryHistoryPersistentData* row = m_history ? m_history->at(path.row) : nullptr;
+    const QString waybillID = row ? row->waybillID() : QString();
+    cell->waybillNumLabel()->setText(waybillID);
+    cell->datetimeLabel()->setText(row ? row->datetime() : QString());
+    cell->memosLabel()->setText(waybillID.isEmpty() ? QString()
+                                                    : TRVWaybillMemoPersistentData::waybillMemoByWaybillID(waybillID).value_or(QString()));
     return cell;
 }
 
@@ -236,28 +245,23 @@ bool TRVWaybillQueryViewController::canEditRow(ui::TableView* table, const ui::I
 void TRVWaybillQueryViewController::commitEditingStyle(ui::TableView* table, ui::EditingStyle style,
                                                         const ui::IndexPath& path)
 {
-    if (style != ui::EditingStyle::Delete || path.row < 0 || path.row >= m_history.size())
+    if (style != ui::EditingStyle::Delete || !m_history)
         return;
-    const QString waybillID = m_history.at(path.row).waybillID();
+    const TRVWaybillQueryHistoryPersistentData* row = m_history->at(path.row);
+    const QString waybillID = row ? row->waybillID() : QString();
     if (waybillID.isEmpty())
         return;
-    m_history.removeAt(path.row);
     TRVWaybillQueryHistoryPersistentData::deleteWaybillQueryHistoryWithIDs({waybillID});
+    // Read again from the table, which no longer holds the number: a window at a time, as it opened.
+    m_history = TRVWaybillQueryHistoryPersistentData::newestFirstRows();
     table->deleteRows({path});
-    m_backgroudView->setVisible(m_history.isEmpty());
+    m_backgroudView->setVisible(historyCount() == 0);
     ui::setAlpha(m_backgroudView, 0);
     QPointer<QWidget> background = m_backgroudView;
     ui::Animation::start(m_backgroudView, FadeInMs, [background](qreal t) {
         if (background)
             ui::setAlpha(background, t);
     });
-}
-
-int TRVWaybillQueryViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return RowHeight;
 }
 
 int TRVWaybillQueryViewController::heightForHeader(ui::TableView* table, int section)
@@ -271,7 +275,7 @@ int TRVWaybillQueryViewController::heightForFooter(ui::TableView* table, int sec
 {
     Q_UNUSED(table);
     Q_UNUSED(section);
-    return m_history.isEmpty() ? 0 : FooterHeight;
+    return historyCount() == 0 ? 0 : FooterHeight;
 }
 
 QWidget* TRVWaybillQueryViewController::viewForHeader(ui::TableView* table, int section)
@@ -293,7 +297,7 @@ QWidget* TRVWaybillQueryViewController::viewForFooter(ui::TableView* table, int 
 {
     Q_UNUSED(table);
     Q_UNUSED(section);
-    return m_history.isEmpty() ? nullptr : footView();
+    return historyCount() == 0 ? nullptr : footView();
 }
 
 QWidget* TRVWaybillQueryViewController::footView()
@@ -314,8 +318,8 @@ QWidget* TRVWaybillQueryViewController::footView()
 void TRVWaybillQueryViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
 {
     Q_UNUSED(table);
-    if (path.row >= 0 && path.row < m_history.size())
-        openDetail(m_history.at(path.row).waybillID(), true);
+    if (const TRVWaybillQueryHistoryPersistentData* row = m_history ? m_history->at(path.row) : nullptr)
+        openDetail(row->waybillID(), true);
 }
 
 void TRVWaybillQueryViewController::clearButtonTouched()

@@ -18,6 +18,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 class TRVCodeScanViewController;
 namespace ui {
 class BarButtonItem;
@@ -52,7 +54,10 @@ public:
     void searchButtonTouched();
     void clearButtonTouched();
 
-    const QList<TRVWaybillQueryHistoryPersistentData>& queryWaybillHistoryArray() const { return m_history; }
+    // Every number of the history, the rows not read yet read now.
+    QList<TRVWaybillQueryHistoryPersistentData> queryWaybillHistoryArray() const;
+    // The history's rows read from the table so far (a screenful as it opens).
+    int historyRowsRead() const { return m_history ? m_history->readCount() : 0; }
     TRVCodeScanViewController* codeScanViewController();
 
     ui::TextField* waybillTextField() const { return m_waybillTextField; }
@@ -72,7 +77,6 @@ public:
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
-    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     int heightForHeader(ui::TableView* table, int section) override;
     int heightForFooter(ui::TableView* table, int section) override;
     QWidget* viewForHeader(ui::TableView* table, int section) override;
@@ -96,7 +100,9 @@ private:
     void scanCodeFinished(const platform::Notification& notification);
     void searchLater();
 
-    QList<TRVWaybillQueryHistoryPersistentData> m_history;
+    int historyCount() const { return m_history ? m_history->count() : 0; }
+
+    std::shared_ptr<TRVWaybillQueryHistoryPersistentData::Rows> m_history;
     QPointer<QWidget> m_waybillWarperView;
     QPointer<ui::ImageView> m_searchImageView;
     QPointer<ui::TextField> m_waybillTextField;

@@ -1,16 +1,75 @@
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
 
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillNumberClause.h"
+#include "Persistence/TRVDataBaseHelper.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
 
-#include <algorithm>
-#include <vector>
+namespace {
+
+// A row's time as it is written (recordAnswer's "yyyy-MM-dd HH:mm:ss": its
+// figures from the largest unit down, each of a fixed width) orders as its
+// text, which lets the history be read in its order through an index rather
+// than read whole and sorted. SQLite tells such a time by writing it back the
+// same (a day or an hour not of the calendar comes back as another; its year 0
+// is not Qt's).
+const QString kReadableTime =
+    QStringLiteral("(case when datetime >= '0001' and datetime(julianday(datetime)) = datetime then datetime end)");
+
+bool isReadable(const QString& text)
+{
+    static const QString pattern = QStringLiteral("dddd-dd-dd dd:dd:dd");
+    bool shaped = text.size() == pattern.size();
+    for (qsizetype i = 0; shaped && i < text.size(); ++i)
+        shaped = pattern[i] == u'd' ? (text[i] >= u'0' && text[i] <= u'9') : text[i] == pattern[i];
+    if (!shaped)
+        return false;
+    const auto number = [&text](qsizetype at, qsizetype length) { return QStringView(text).mid(at, length).toInt(); };
+    return QDate(number(0, 4), number(5, 2), number(8, 2)).isValid() &&
+           QTime(number(11, 2), number(14, 2), number(17, 2)).isValid();
+}
+
+// What is stored for a time: a text Qt reads as a time in another writing is
+// stored in the one the order reads; any other text as it stands.
+QString storedTime(const QString& text)
+{
+    if (isReadable(text))
+        return text;
+    const QDateTime time = QDateTime::fromString(text, TRVWaybillQueryHistoryPersistentData::dateTimeFormat());
+    return time.isValid() ? time.toString(TRVWaybillQueryHistoryPersistentData::dateTimeFormat()) : text;
+}
+
+TRVSqlClause newestFirstClause()
+{
+    return TRVSqlClause(QStringLiteral(" order by %1 desc, id").arg(kReadableTime));
+}
+
+// The index the order walks, made once for each layout of the file (a table
+// made again is indexed again).
+void indexNewestFirst()
+{
+    const QMetaObject& record = TRVWaybillQueryHistoryPersistentData::staticMetaObject;
+    const auto mapping = TRVPersistentHelper::setUp(record, {}, TRVWaybillQueryHistoryPersistentData::databaseName());
+    if (!mapping || !mapping->database)
+        return;
+    TRVDatabase& file = *mapping->database;
+    const QString key = mapping->table + QStringLiteral(" newest first");
+    if (file.isLayoutChecked(key))
+        return;
+    // The index's expression is the order's, word for word: SQLite uses it only then.
+    if (file.update(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 desc)")
+                        .arg(TRVDataBaseHelper::quoted(mapping->table + QStringLiteral("_newest")),
+                             TRVDataBaseHelper::quoted(mapping->table), kReadableTime)))
+        file.markLayoutChecked(key);
+}
+
+} // namespace
 
 bool TRVWaybillQueryHistoryPersistentData::update()
 {
+    setDatetime(storedTime(datetime()));
     return TRVWaybillNumberClause::upsert(
         *this, [](TRVWaybillQueryHistoryPersistentData& row, const TRVWaybillQueryHistoryPersistentData& record) {
             row.setDatetime(record.datetime());
@@ -31,55 +90,20 @@ bool TRVWaybillQueryHistoryPersistentData::deleteWaybillQueryHistoryWithIDs(cons
     return !clause || deleteObjectBySQL(*clause);
 }
 
-namespace {
-
-// A row's time as a text that orders as the times do, or "" when it cannot
-// be read. A time written by recordAnswer ("yyyy-MM-dd HH:mm:ss": its figures
-// from the largest unit down, each of a fixed width) orders as its text and is
-// checked figure by figure; parsing it as a date for each row took most of an
-// opening of a long history. Any other text is read as a date, as before.
-QString sortableTime(const QString& text)
-{
-    static const QString pattern = QStringLiteral("dddd-dd-dd dd:dd:dd");
-    bool shaped = text.size() == pattern.size();
-    for (qsizetype i = 0; shaped && i < text.size(); ++i)
-        shaped = pattern[i] == u'd' ? (text[i] >= u'0' && text[i] <= u'9') : text[i] == pattern[i];
-    if (shaped) {
-        const auto number = [&text](qsizetype at, qsizetype length) { return QStringView(text).mid(at, length).toInt(); };
-        if (QDate(number(0, 4), number(5, 2), number(8, 2)).isValid() &&
-            QTime(number(11, 2), number(14, 2), number(17, 2)).isValid())
-            return text;
-        return QString();
-    }
-    const QDateTime time =
-        QDateTime::fromString(text, TRVWaybillQueryHistoryPersistentData::dateTimeFormat());
-    if (!time.isValid())
-        return QString();
-    return time.toString(TRVWaybillQueryHistoryPersistentData::dateTimeFormat());
-}
-
-} // namespace
-
 QList<TRVWaybillQueryHistoryPersistentData> TRVWaybillQueryHistoryPersistentData::newestFirst()
 {
-    struct Dated
-    {
-        QString time; // "" for one that cannot be read
-        TRVWaybillQueryHistoryPersistentData row;
-    };
-    std::vector<Dated> dated;
-    QList<TRVWaybillQueryHistoryPersistentData> stored = findBySQL();
-    dated.reserve(size_t(stored.size()));
-    for (TRVWaybillQueryHistoryPersistentData& row : stored)
-        dated.push_back({sortableTime(row.datetime()), std::move(row)});
-    std::stable_sort(dated.begin(), dated.end(), [](const Dated& a, const Dated& b) {
-        if (a.time.isEmpty() != b.time.isEmpty())
-            return b.time.isEmpty();
-        return a.time > b.time;
-    });
-    QList<TRVWaybillQueryHistoryPersistentData> rows;
-    rows.reserve(qsizetype(dated.size()));
-    for (Dated& d : dated)
-        rows.append(std::move(d.row));
+    indexNewestFirst();
+    return findBySQL(newestFirstClause());
+}
+
+std::shared_ptr<TRVWaybillQueryHistoryPersistentData::Rows> TRVWaybillQueryHistoryPersistentData::newestFirstRows()
+{
+    indexNewestFirst();
+    std::optional<TRVPagedIDs> ids = pagedIDsBySQL(newestFirstClause());
+    auto rows = Rows::of<TRVWaybillQueryHistoryPersistentData>(
+        ids ? std::move(*ids) : TRVPagedIDs{}, [](const TRVWaybillQueryHistoryPersistentData& row) { return row; });
+    rows->setDevicesRows();
+    // A number has one row: one read again under a new row id is not listed twice.
+    rows->setKeyOf([](const TRVWaybillQueryHistoryPersistentData& row) { return row.waybillID(); });
     return rows;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "DataController/Common/TRVCachedRows.h"
 #include "Persistence/TRVPersistentRecord.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // A waybill number whose route or detail was answered successfully, with the
 // local time of its latest such answer ("yyyy-MM-dd HH:mm:ss"). The table keeps
@@ -24,7 +27,8 @@ public:
     void setDatetime(const QString& datetime) { m_datetime = datetime; }
 
     // Stores the number with this record's time: the number's row takes the
-    // time when there is one, else a new row is added. False without a number
+    // time when there is one, else a new row is added. A time Qt reads in
+    // another writing is stored, and kept here, as dateTimeFormat() writes it. False without a number
     // (nothing stored) or when the statement failed.
     bool update();
     // What a screen does with a successful answer: records its number at `when`.
@@ -35,8 +39,13 @@ public:
     // when the statement failed.
     static bool deleteWaybillQueryHistoryWithIDs(const QStringList& waybillIDs);
 
-    // Every row, newest first by its time; rows whose time cannot be read come last.
+    // Every row, newest first by its time; rows whose time cannot be read come
+    // last, in the order they were stored.
     static QList<TRVWaybillQueryHistoryPersistentData> newestFirst();
+    // The same rows in the same order, read a window at a time as a list shows
+    // them: a history of thousands of numbers opens at the cost of a screenful.
+    using Rows = TRVCachedRows<TRVWaybillQueryHistoryPersistentData>;
+    static std::shared_ptr<Rows> newestFirstRows();
 
 private:
     QString m_waybillID;
