@@ -322,9 +322,14 @@ TEST(PagedListTest, AppliesPagesAndKeepsEachEntryOnce)
     list.take(serverPage(0, 2, 0, 2), entries({"e", "f"}));
     EXPECT_EQ(idsOf(list.visible()), (QStringList{"a", "b", "c", "d", "e", "f"}));
 
+    // A first page that names an entry twice shows it once, where it first stands.
+    list.model().reload();
+    list.take(serverPage(0, 1, 0, 2), entries({"p", "q", "p", "r", "q"}));
+    EXPECT_EQ(idsOf(list.visible()), (QStringList{"p", "q", "r"}));
+
     // The other kind's page never fills this list.
     EXPECT_EQ(list.take(serverPage(1, 1, 0, 1), entries({"x"})), Outcome::Ignored);
-    EXPECT_EQ(list.count(), 6);
+    EXPECT_EQ(list.count(), 3);
 }
 
 TEST(PagedListTest, RowActionsFollowTheEntryNotTheRow)

@@ -335,6 +335,12 @@ private:
         if (outcome != Outcome::Replace && outcome != Outcome::Append)
             return;
         entries();
+        // A page taken in place of nothing is shared as it came, not copied entry by
+        // entry (a first page of thousands), when it names each entry once.
+        if (m_items.isEmpty() && namesEachOnce(results)) {
+            m_items = results;
+            return;
+        }
         // A page may repeat an entry a deletion moved across the page boundary. The
         // ids held are looked up in a set: a search of the list for each new entry
         // made a long list's pages cost the square of its length.
@@ -352,6 +358,22 @@ private:
             }
             m_items.append(item);
         }
+    }
+
+    bool namesEachOnce(const QList<Item>& results) const
+    {
+        QSet<QString> ids;
+        ids.reserve(results.size());
+        for (const Item& item : results) {
+            const QString id = m_idOf(item);
+            if (id.isEmpty())
+                continue;
+            const qsizetype before = ids.size();
+            ids.insert(id);
+            if (ids.size() == before)
+                return false;
+        }
+        return true;
     }
 
     // Every entry, a cached page's rows not read yet read now: what changes
