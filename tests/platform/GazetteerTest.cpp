@@ -416,3 +416,23 @@ TEST(GazetteerFile, APlaceNotPlacedIsKnownByNameAndFoundNowhere)
         EXPECT_FALSE(why.isEmpty());
     }
 }
+
+// The words a wrapped line keeps whole are made of the places' names, read
+// from the table of places alone: every name the whole reading gives, in its
+// order, and nothing from data that is no gazetteer.
+TEST(GazetteerFile, ThePlaceNamesAloneAreEveryPlacesNames)
+{
+    QStringList expected;
+    const Gazetteer& whole = gazetteerUnderTest();
+    for (const QList<GazetteerPlace>* places : {&whole.places(), &whole.notPlaced()}) {
+        for (const GazetteerPlace& place : *places)
+            expected << place.simplified << place.traditional << place.aliases;
+    }
+    ASSERT_GT(expected.size(), 6000);
+    EXPECT_EQ(Gazetteer::bundledPlaceNames(), expected);
+    const QByteArray data = bundledGazetteerBytes();
+    EXPECT_EQ(Gazetteer::placeNamesOf(data), expected);
+    EXPECT_TRUE(Gazetteer::placeNamesOf(data.left(60)).isEmpty()) << "cut short in its places";
+    EXPECT_TRUE(Gazetteer::placeNamesOf(QByteArray("TRVGAZ02") + data.mid(8)).isEmpty()) << "another version";
+    EXPECT_TRUE(Gazetteer::placeNamesOf(QByteArray()).isEmpty());
+}

@@ -2,9 +2,11 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QResource>
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -194,6 +196,56 @@ Gazetteer Gazetteer::fromFile(const QString& path)
         return Gazetteer();
     }
     return std::move(*g);
+}
+
+QStringList Gazetteer::placeNamesOf(const QByteArray& data)
+{
+    if (!data.startsWith(kGazetteerMagic))
+        return {};
+    GazetteerReader reader(data);
+    reader.bytes(kGazetteerMagicSize + kGazetteerDigestSize);
+    reader.bytes(reader.u32()); // its sources
+    const QString text = QString::fromUtf8(reader.bytes(reader.u32()));
+    if (!reader.ok())
+        return {};
+    // Each line's fields found by their tabs: a list of pieces a line took most of the reading.
+    QStringList names;
+    const QStringView table(text);
+    for (qsizetype at = 0; at < table.size();) {
+        qsizetype end = table.indexOf(u'\n', at);
+        if (end < 0)
+            end = table.size();
+        const QStringView line = table.sliced(at, end - at);
+        at = end + 1;
+        if (line.isEmpty())
+            continue;
+        std::array<qsizetype, kGazetteerFieldCount + 1> starts{};
+        int fields = 1;
+        for (qsizetype tab = line.indexOf(u'\t'); tab >= 0; tab = line.indexOf(u'\t', tab + 1)) {
+            if (fields == kGazetteerFieldCount)
+                return {};
+            starts[size_t(fields++)] = tab + 1;
+        }
+        if (fields != kGazetteerFieldCount)
+            return {};
+        starts[kGazetteerFieldCount] = line.size() + 1;
+        const auto field = [&line, &starts](int f) {
+            return line.sliced(starts[size_t(f)], starts[size_t(f) + 1] - 1 - starts[size_t(f)]);
+        };
+        names << field(2).toString() << field(3).toString();
+        for (const QStringView alias : field(8).tokenize(u'|', Qt::SkipEmptyParts))
+            names << alias.toString();
+    }
+    return names;
+}
+
+QStringList Gazetteer::bundledPlaceNames()
+{
+    // Compiled in whole, not compressed: the data is read where it lies.
+    const QResource bundle(QStringLiteral(":/gazetteer/gazetteer.bin"));
+    if (!bundle.isValid() || bundle.compressionAlgorithm() != QResource::NoCompression)
+        return placeNamesOf(bundle.uncompressedData());
+    return placeNamesOf(QByteArray::fromRawData(reinterpret_cast<const char*>(bundle.data()), bundle.size()));
 }
 
 std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data, QString* why)

@@ -74,6 +74,13 @@ public:
     // nullopt when the data is not a gazetteer, is cut short or does not match
     // its checksum (any byte changed); why says which, where given.
     static std::optional<Gazetteer> fromData(const QByteArray& data, QString* why = nullptr);
+    // The names of every place of a gazetteer's data, in both scripts with its
+    // other names, the places not placed among them, read from its table of
+    // places alone (no outline, no checksum): a few milliseconds, where the whole
+    // reading takes hundreds. Empty when the data is not a gazetteer.
+    static QStringList placeNamesOf(const QByteArray& data);
+    // Those of the bundled gazetteer, read without a copy of it.
+    static QStringList bundledPlaceNames();
 
     // What the file was made from: the boundary and naming packages' versions
     // and the region database's, tab-separated.

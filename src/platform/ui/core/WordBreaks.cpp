@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace ui {
 
@@ -25,8 +27,13 @@ bool isHan(QChar c) { return c.script() == QChar::Script_Han; }
 
 bool isBracket(QChar c)
 {
-    static const QString brackets = QStringLiteral("（）()【】［］[]《》〈〉「」『』");
-    return brackets.contains(c);
+    switch (c.unicode()) {
+    case u'（': case u'）': case u'(': case u')': case u'【': case u'】': case u'［': case u'］': case u'[':
+    case u']': case u'《': case u'》': case u'〈': case u'〉': case u'「': case u'」': case u'『': case u'』':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The names of Chinese characters, by their first character, longest first.
@@ -38,22 +45,21 @@ using Words = QHash<QChar, QStringList>;
 // shorter (the longest, "黔西南布依族苗族自治州", has 11).
 constexpr qsizetype kLongestPlaceName = 12;
 
-void addName(QSet<QString>& words, const QString& name)
+void addName(QSet<QString>& words, QStringView name)
 {
     // Each part of a bracketed name is a name of its own: a line may end at the bracket.
-    QString part;
-    const auto keep = [&words, &part] {
+    qsizetype start = 0;
+    const auto keep = [&words, &name, &start](qsizetype end) {
+        const QStringView part = name.sliced(start, end - start);
         if (part.size() >= 2 && std::all_of(part.cbegin(), part.cend(), isHan))
-            words.insert(part);
-        part.clear();
+            words.insert(part.toString());
+        start = end + 1;
     };
-    for (const QChar c : name) {
-        if (isBracket(c) || c.isSpace())
-            keep();
-        else
-            part += c;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        if (isBracket(name[at]) || name[at].isSpace())
+            keep(at);
     }
-    keep();
+    keep(name.size());
 }
 
 struct KnownWords
@@ -74,29 +80,39 @@ Words byFirstCharacter(const QSet<QString>& names)
     return byFirst;
 }
 
+KnownWords readKnownWords()
+{
+    // A place no source places is still a name on the screens (the pickers offer it).
+    const QStringList placeNames = platform::Gazetteer::bundledPlaceNames();
+    QSet<QString> names;
+    names.reserve(placeNames.size());
+    for (const QString& name : placeNames)
+        addName(names, name);
+    QSet<QString> stems;
+    stems.reserve(names.size());
+    for (const QString& name : std::as_const(names)) {
+        if (name.size() > 2 && name.size() <= kLongestPlaceName)
+            stems.insert(name.chopped(1));
+    }
+    return KnownWords{byFirstCharacter(names), byFirstCharacter(stems)};
+}
+
+// Read once per process, on first need: a screen that wraps no Chinese never
+// reads them. Whoever needs them first reads them, and no thread waits for
+// another's reading: the start-up's, on a thread of low priority, can lag far
+// behind a screen that opens meanwhile (on a loaded machine, hundreds of
+// milliseconds), and the names alone take a few. The first reading done is kept.
+std::atomic<const KnownWords*> g_knownWords{nullptr};
+
 const KnownWords& knownWords()
 {
-    // Read once per process, on first need: a screen that wraps no Chinese never reads it.
-    static const KnownWords words = [] {
-        QSet<QString> names;
-        const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
-        // A place no source places is still a name on the screens (the pickers offer it).
-        for (const QList<platform::GazetteerPlace>* places : {&gazetteer.places(), &gazetteer.notPlaced()}) {
-            for (const platform::GazetteerPlace& place : *places) {
-                addName(names, place.simplified);
-                addName(names, place.traditional);
-                for (const QString& alias : place.aliases)
-                    addName(names, alias);
-            }
-        }
-        QSet<QString> stems;
-        for (const QString& name : std::as_const(names)) {
-            if (name.size() > 2 && name.size() <= kLongestPlaceName)
-                stems.insert(name.chopped(1));
-        }
-        return KnownWords{byFirstCharacter(names), byFirstCharacter(stems)};
-    }();
-    return words;
+    if (const KnownWords* read = g_knownWords.load(std::memory_order_acquire))
+        return *read;
+    auto made = std::make_unique<KnownWords>(readKnownWords());
+    const KnownWords* first = nullptr;
+    if (g_knownWords.compare_exchange_strong(first, made.get(), std::memory_order_acq_rel))
+        return *made.release(); // kept for the process
+    return *first;
 }
 
 // The longest of `words` standing at `at` in `text` and no longer than `most`: its length, or 0.

@@ -54,8 +54,9 @@ qreal widestWordAdvance(const QString& text, const QFont& font);
 bool wrapsWhole(const QString& text, const QFont& font, qreal width, int lines = 0);
 
 // Reads the words the kit knows now, on any thread: the first Chinese text a
-// process wraps would otherwise read them (the whole gazetteer, a few hundred
-// milliseconds) as its screen opens. The start-up does so after its first frame.
+// process wraps would otherwise read them (the gazetteer's names, a few
+// milliseconds) as its screen opens. The start-up does so after its first frame;
+// a text wrapped meanwhile reads them itself rather than wait for it.
 void prepareWordBreaks();
 
 } // namespace ui
