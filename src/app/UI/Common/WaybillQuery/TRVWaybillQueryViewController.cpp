@@ -21,6 +21,7 @@
 #include "core/Animation.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/LayoutOnResize.h"
 #include "core/TextMeasure.h"
 #include "core/View.h"
 #include "table/TableView.h"
@@ -89,7 +90,6 @@ void TRVWaybillQueryViewController::viewDidLoad()
     connect(m_scanButton, &ui::Button::clicked, this, &TRVWaybillQueryViewController::showScan);
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
-    m_tableview->setGeometry(0, 64, width, root->height() - 64);
     // Every row one number of one height: a history of thousands lays out as one of ten.
     m_tableview->setUniformRowHeight(RowHeight);
     const TRVCellClass row = historyCell();
@@ -100,7 +100,6 @@ void TRVWaybillQueryViewController::viewDidLoad()
     registDataControllerListener();
 
     m_backgroudView = queryFilledView(root, TRVBaseViewController::screenBackgroundColor());
-    m_backgroudView->setGeometry(0, 64 + HeaderHeight, width, root->height() - 64 - HeaderHeight);
     m_tipImageView = new ui::ImageView(ui::Image::named(QStringLiteral("search_none")), m_backgroudView);
     m_tipImageView->setGeometry(width / 2 - 40, 60, 80, 80);
     m_tipLabel = new ui::Label(TRVLocalizedString("无查件历史消息,赶紧试试吧"), m_backgroudView);
@@ -109,6 +108,15 @@ void TRVWaybillQueryViewController::viewDidLoad()
     m_tipLabel->setFont(ui::Font::system(14));
     m_tipLabel->setGeometry(0, 150, width, 20);
     m_backgroudView->hide();
+    // The history reaches down to the screen's foot as the screen stands under its bars, not as
+    // it was made: a long history's last rows and its clear button scroll into view.
+    const auto placeHistory = [this] {
+        const QWidget* screen = view();
+        m_tableview->setGeometry(0, 64, screen->width(), screen->height() - 64);
+        m_backgroudView->setGeometry(0, 64 + HeaderHeight, screen->width(), screen->height() - 64 - HeaderHeight);
+    };
+    placeHistory();
+    ui::layoutOnResize(root, placeHistory);
 
     platform::NotificationCenter::defaultCenter().addObserver(
         this, TRVCodeScanViewController::codeScanFinishedNotification(),
