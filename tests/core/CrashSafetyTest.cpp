@@ -85,16 +85,8 @@ TEST(CrashSafety, KilledWriterLeavesSettingsAndDatabaseReadable)
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
         QProcess writer;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kChildHome), home);
-        // The writer is this program's one test: a share of the cases given to
-        // this run (ctest runs the program in shares) would leave it out.
-        environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-        writer.setProcessEnvironment(environment);
-        writer.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_filter=CrashSafety.DISABLED_ChildWritesUntilKilled"),
-                      QStringLiteral("--gtest_also_run_disabled_tests")});
+        testing_support::startTestInOwnProcess(writer, QStringLiteral("CrashSafety.DISABLED_ChildWritesUntilKilled"),
+                                               {{kChildHome, home}});
         ASSERT_TRUE(writer.waitForStarted());
 
         // Kill it at a different point of its loop each round.

@@ -124,17 +124,8 @@ namespace {
 void logOutKilledAt(const QString& home, int step)
 {
     QProcess member;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildHome), home);
-    environment.insert(QString::fromLatin1(kChildKillStep), QString::number(step));
-    // The member is this program's one test: a share of the cases given to
-    // this run would leave it out.
-    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    member.setProcessEnvironment(environment);
-    member.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=MemberLogoutKillChild.DISABLED_LogsOutUntilKilled"),
-                  QStringLiteral("--gtest_also_run_disabled_tests")});
+    testing_support::startTestInOwnProcess(member, QStringLiteral("MemberLogoutKillChild.DISABLED_LogsOutUntilKilled"),
+                                           {{kChildHome, home}, {kChildKillStep, QString::number(step)}});
     ASSERT_TRUE(member.waitForStarted());
     ASSERT_TRUE(testing_support::waitUntil([&member] { return member.state() == QProcess::NotRunning; }, 120000));
     const QString output = QString::fromUtf8(member.readAllStandardOutput());

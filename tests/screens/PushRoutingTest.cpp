@@ -103,16 +103,8 @@ protected:
     static void runUntilLoggedOutElsewhere(const QString& home)
     {
         QProcess lastRun;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kLastRunHome), home);
-        // The run is this program's one test: a share of the cases given to
-        // this run would leave it out.
-        environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-        lastRun.setProcessEnvironment(environment);
-        lastRun.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--gtest_filter=PushRoutingTest.DISABLED_LastRunLoggedOutElsewhere"),
-                       QStringLiteral("--gtest_also_run_disabled_tests")});
+        testing_support::startTestInOwnProcess(lastRun, QStringLiteral("PushRoutingTest.DISABLED_LastRunLoggedOutElsewhere"),
+                                               {{kLastRunHome, home}});
         ASSERT_TRUE(lastRun.waitForStarted());
         ASSERT_TRUE(testing_support::waitUntil([&lastRun] { return lastRun.state() == QProcess::NotRunning; }, 120000));
         const QString output = QString::fromUtf8(lastRun.readAllStandardOutput());

@@ -57,17 +57,25 @@ void processEvents()
 
 QString fixture(const QString& relativePath) { return QStringLiteral(TRV_TEST_FIXTURES_ROOT "/") + relativePath; }
 
-bool passesInOwnProcess(const QString& test, QString* output)
+void startTestInOwnProcess(QProcess& process, const QString& test,
+                           std::initializer_list<std::pair<const char*, QString>> variables)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
     // A share of a sharded run would hand the one test to another share.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
         environment.remove(QString::fromLatin1(variable));
+    for (const auto& [name, value] : variables)
+        environment.insert(QString::fromLatin1(name), value);
     process.setProcessEnvironment(environment);
     process.start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
+}
+
+bool passesInOwnProcess(const QString& test, QString* output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    startTestInOwnProcess(process, test);
     const bool finished = process.waitForFinished(120000);
     const QByteArray printed = process.readAll();
     if (output)

@@ -3,6 +3,10 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QProcess;
 
 namespace platform {
 class ManualScheduler;
@@ -45,6 +49,12 @@ void processEvents();
 // run leaves it out. Answers whether it ran and passed; `output` gets what it
 // printed.
 bool passesInOwnProcess(const QString& test, QString* output);
+
+// Starts this test program again in `process` to run the one test `test`
+// ("Suite.DISABLED_Name"), with `variables` added to its environment. The
+// child runs that test whatever share of the cases ctest gave this run.
+void startTestInOwnProcess(QProcess& process, const QString& test,
+                           std::initializer_list<std::pair<const char*, QString>> variables = {});
 
 // Whether this process has mapped a file whose name contains `name`.
 bool libraryMapped(const QString& name);

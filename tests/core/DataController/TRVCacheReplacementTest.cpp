@@ -306,17 +306,8 @@ TEST_P(CacheReplacement, AProcessKilledInsideARefreshLeavesTheOldRows)
     const CacheKind& kind = GetParam();
     const QString home = testing_support::homeFolder() + QStringLiteral("/child");
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildKind), QString::fromLatin1(kind.name));
-    environment.insert(QString::fromLatin1(kChildHome), home);
-    // The child is one test of this program: a share of the cases given to
-    // this run (ctest runs the program in shares) would leave it out.
-    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=CacheReplacementChild.DISABLED_StopsInsideARefresh"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    testing_support::startTestInOwnProcess(child, QStringLiteral("CacheReplacementChild.DISABLED_StopsInsideARefresh"),
+                                           {{kChildKind, QString::fromLatin1(kind.name)}, {kChildHome, home}});
     ASSERT_TRUE(child.waitForStarted());
     // The child says where it is through its output pipe; the time-out only
     // ends a run whose child never got there.
