@@ -1,5 +1,5 @@
 // The message family: the member's messages by type, read marks, deletions and
-// the unread count. The messages are sample data, the same for every member.
+// the unread count. The messages are the store's (sample data, the same for every member).
 #include "handlers/Envelope.h"
 #include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QJsonArray>
 
-#include <iterator>
 
 namespace devserver {
 
@@ -31,58 +30,26 @@ void ensureStateTable(Store& store)
                               " deleted INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (memNo, messageId))"));
 }
 
-// The sample messages of a list type: shipment messages ("0") of every kind a
-// row knows (courier on the way, self pick-up, delivered, media, Hong Kong),
-// enough for two pages; one message on each other list.
-struct SampleMessage
+// The messages of a list type the member sees, newest first: the member's
+// own and the sample messages, less those the member deleted.
+QJsonArray listedMessages(const QString& memberNo, const QString& type, Store& store)
 {
-    const char* code;
-    const char* title;
-    const char* content;
-};
-
-QJsonArray sampleMessages(const QString& memberNo, const QString& type, Store& store)
-{
-    static const SampleMessage kShipment[] = {
-        {"101", "快件派送通知", "您的快件612345678904正在派送中，派件员：李师傅，电话13800000000"},
-        {"80", "快件签收通知", "您的快件612345678904已签收，感谢使用澜迅快运"},
-        {"50", "自取通知", "您的快件612345678904已到达科苑路服务点，请凭取件码8861自取"},
-        {"004", "寄件图片", "您寄出的快件612345678904已拍照留存，点此查看"},
-        {"44", "快件派送通知", "您的快件612345678904即将派送，请保持电话畅通"},
-        {"130", "自取提醒", "您的快件612345678904在服务点已存放2天，请尽快自取"},
-        {"005", "收件图片", "您收到的快件612345678904有图片，点此查看"},
-        {"80", "快件签收通知", "快件612345678904已由本人签收"},
-        {"642", "香港收件", "您有一票寄往香港的快件正在清关"},
-        {"101", "快件派送通知", "派件员王师傅正在为您派送快件612345678904"},
-        {"80", "快件签收通知", "快件612345678904已由前台代收"},
-        {"50", "自取通知", "快件612345678904可到南山服务点自取"},
-    };
-    static const SampleMessage kOther[] = {
-        {"7", "优惠券到账", "您获得一张10元运费券，下单时可直接抵扣"},
-        {"7", "会员活动", "本周签到积分翻倍，快来签到吧"},
-    };
-    static const SampleMessage kSingle[] = {{"101", "快件派送通知", "您的快件612345678904正在派送中"}};
-    const SampleMessage* begin = kSingle;
-    qsizetype count = 1;
-    if (type == QLatin1String("0")) {
-        begin = kShipment;
-        count = std::size(kShipment);
-    } else if (type == QLatin1String("3")) {
-        begin = kOther;
-        count = std::size(kOther);
-    }
     ensureStateTable(store);
     QHash<QString, QVariantMap> state;
     if (const auto rows = store.select(QStringLiteral("SELECT * FROM member_message_state WHERE memNo = :memNo"),
                                        {{QStringLiteral("memNo"), memberNo}}))
         for (const QVariantMap& row : *rows)
             state.insert(row.value(QStringLiteral("messageId")).toString(), row);
+    const auto rows = store.select(QStringLiteral("SELECT * FROM message WHERE list = :list AND memNo IN ('', :memNo)"
+                                                  " ORDER BY position"),
+                                   {{QStringLiteral("list"), type}, {QStringLiteral("memNo"), memberNo}});
     // 11 December 2026, 09:05:20 Beijing time, then an hour earlier for each older message.
     constexpr qint64 kNewest = 1796951120000;
     QJsonArray messages;
-    for (qsizetype i = 0; i < count; ++i) {
-        const SampleMessage& sample = begin[i];
-        const QString id = QStringLiteral("%1%2").arg(type).arg(1001 + i);
+    for (const QVariantMap& row : rows.value_or(QList<QVariantMap>())) {
+        const auto field = [&row](const char* name) { return row.value(QString::fromLatin1(name)).toString(); };
+        const qint64 i = row.value(QStringLiteral("position")).toLongLong();
+        const QString id = field("id");
         const QVariantMap kept = state.value(id);
         if (kept.value(QStringLiteral("deleted")).toInt() == 1)
             continue;
@@ -92,21 +59,21 @@ QJsonArray sampleMessages(const QString& memberNo, const QString& type, Store& s
         messages.append(QJsonObject{
             {QStringLiteral("id"), id},
             {QStringLiteral("memNo"), memberNo},
-            {QStringLiteral("bizNo"), QStringLiteral("612345678904")},
+            {QStringLiteral("bizNo"), field("bizNo")},
             {QStringLiteral("createTm"), time},
             {QStringLiteral("modifyTm"), time},
-            {QStringLiteral("type"), QString::fromLatin1(sample.code)},
-            {QStringLiteral("title"), QString::fromUtf8(sample.title)},
-            {QStringLiteral("content"), QString::fromUtf8(sample.content)},
+            {QStringLiteral("type"), field("type")},
+            {QStringLiteral("title"), field("title")},
+            {QStringLiteral("content"), field("content")},
             {QStringLiteral("sendStatus"), QStringLiteral("1")},
             {QStringLiteral("isRead"), read ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("isDelete"), QStringLiteral("0")},
-            {QStringLiteral("paramChr"), QJsonObject{{QStringLiteral("employeeCode"), QStringLiteral("E10086")},
-                                                     {QStringLiteral("employeeName"), QStringLiteral("李师傅")},
+            {QStringLiteral("paramChr"), QJsonObject{{QStringLiteral("employeeCode"), field("employeeCode")},
+                                                     {QStringLiteral("employeeName"), field("employeeName")},
                                                      {QStringLiteral("regionCode"), QStringLiteral("CN")},
-                                                     {QStringLiteral("emptel"), QStringLiteral("13800000000")},
-                                                     {QStringLiteral("bno"), QStringLiteral("612345678904")},
-                                                     {QStringLiteral("mediaType"), QStringLiteral("1")}}},
+                                                     {QStringLiteral("emptel"), field("employeeTel")},
+                                                     {QStringLiteral("bno"), field("bizNo")},
+                                                     {QStringLiteral("mediaType"), field("mediaType")}}},
         });
     }
     return messages;
@@ -118,7 +85,7 @@ QJsonObject messages(const Call& call, Store& store, const QVariantMap& member)
     const Paging paging = pagingOf(call);
     if (!isMessageType(type) || !paging.isValid())
         return badParameter();
-    const QJsonArray all = sampleMessages(member.value(QStringLiteral("memNo")).toString(), type, store);
+    const QJsonArray all = listedMessages(member.value(QStringLiteral("memNo")).toString(), type, store);
     QJsonObject result = pagingFields(paging, all.size());
     result.insert(QStringLiteral("results"), pageOf(all, paging));
     return Envelope::success(result);
@@ -153,7 +120,7 @@ QJsonObject deleteMessages(const Call& call, Store& store, const QVariantMap& me
     const QString memberNo = member.value(QStringLiteral("memNo")).toString();
     QStringList doomed;
     if (ids.size() == 1 && ids.first().toString() == QLatin1String("-1")) {
-        for (const QJsonValue& message : sampleMessages(memberNo, type, store))
+        for (const QJsonValue& message : listedMessages(memberNo, type, store))
             doomed << message.toObject().value(QStringLiteral("id")).toString();
     } else {
         for (const QVariant& id : ids)

@@ -21,6 +21,7 @@ bool seedStore(Store& store)
         {QStringLiteral("waybill"), seedWaybills},
         {QStringLiteral("member_waybill"), seedShipments},
         {QStringLiteral("member"), seedMembers},
+        {QStringLiteral("message"), seedMessages},
     };
     bool ok = true;
     for (const Family& family : families) {

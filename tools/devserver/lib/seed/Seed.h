@@ -14,6 +14,7 @@ bool seedBanners(Store& store);
 bool seedWaybills(Store& store);
 bool seedShipments(Store& store);
 bool seedMembers(Store& store);
+bool seedMessages(Store& store);
 // The Hong Kong and overseas members, seeded with the others.
 bool seedRegionalMembers(Store& store);
 // A second mainland member with books and an order of its own, seeded with the others.

@@ -145,6 +145,17 @@ const QList<QStringList>& schemaSteps()
         {
             QStringLiteral("ALTER TABLE member_order ADD COLUMN currencyCode TEXT NOT NULL DEFAULT ''"),
         },
+        // 7: the message centre's messages, each on one list ("0" shipment
+        // messages, "1".."3" the others) in the order of `position`, newest
+        // first; memNo '' is sample data on every member's list.
+        {
+            QStringLiteral("CREATE TABLE message (id TEXT PRIMARY KEY, memNo TEXT NOT NULL DEFAULT '',"
+                           " list TEXT NOT NULL, position INTEGER NOT NULL, type TEXT NOT NULL,"
+                           " title TEXT NOT NULL, content TEXT NOT NULL, bizNo TEXT NOT NULL DEFAULT '',"
+                           " employeeCode TEXT NOT NULL DEFAULT '', employeeName TEXT NOT NULL DEFAULT '',"
+                           " employeeTel TEXT NOT NULL DEFAULT '', mediaType TEXT NOT NULL DEFAULT '')"),
+            QStringLiteral("CREATE INDEX message_by_list ON message (list, position)"),
+        },
     };
     return steps;
 }
