@@ -1,6 +1,7 @@
 #include "LongestStore.h"
 
 #include "UI/Common/FillOrder/TRVFillOrderRules.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailRules.h"
 
 #include "handlers/MemberSupport.h"
 #include "store/Store.h"
@@ -38,6 +39,49 @@ QString partyAtLongest(const QString& json, const EntryPlace& place, const QStri
     return QString::fromUtf8(QJsonDocument(party).toJson(QJsonDocument::Compact));
 }
 
+// A message of the message centre: its title and text.
+struct Message
+{
+    QString title;
+    QString text;
+};
+
+// The messages as the server words them, at their longest: a courier's on
+// the way (the courier's name and mobile), a shipment waiting at a service
+// point (its name and whole address) and a member offer at one.
+struct Messages
+{
+    Message courier;
+    Message atPoint;
+    Message offer;
+};
+
+Messages messagesFor(Script script, const QString& name, const QString& point, const QString& address)
+{
+    const QString& mobile = kLongestCourierMobile;
+    switch (script) {
+    case Script::Simplified:
+        return {{QStringLiteral("快件派送通知"), QStringLiteral("您的快件612345678904正在派送中，派件员：%1，电话%2").arg(name, mobile)},
+                {QStringLiteral("自取通知"),
+                 QStringLiteral("您的快件612345678904已到达%1，地址：%2，请凭取件码8861自取").arg(point, address)},
+                {QStringLiteral("会员活动"), QStringLiteral("本周在%1寄件积分翻倍，活动地址：%2").arg(point, address)}};
+    case Script::Traditional:
+        return {{QStringLiteral("快件派送通知"), QStringLiteral("您的快件612345678904正在派送中，派件員：%1，電話%2").arg(name, mobile)},
+                {QStringLiteral("自取通知"),
+                 QStringLiteral("您的快件612345678904已到達%1，地址：%2，請憑取件碼8861自取").arg(point, address)},
+                {QStringLiteral("會員活動"), QStringLiteral("本週在%1寄件積分翻倍，活動地址：%2").arg(point, address)}};
+    case Script::English:
+        return {{QStringLiteral("Out for delivery"),
+                 QStringLiteral("Your parcel 612345678904 is out for delivery with %1, phone %2").arg(name, mobile)},
+                {QStringLiteral("Ready for pick-up"),
+                 QStringLiteral("Your parcel 612345678904 is waiting at %1, %2: collect it with the code 8861")
+                     .arg(point, address)},
+                {QStringLiteral("Member offer"),
+                 QStringLiteral("Double points this week for parcels sent from %1, %2").arg(point, address)}};
+    }
+    return {};
+}
+
 // The values the store is filled with, each from its source.
 struct StoreValues
 {
@@ -50,6 +94,11 @@ struct StoreValues
     QString step;
     QString point;
     QString remark;
+    QString cardNumber;
+    QString cardMemo;
+    QString points;
+    Messages messages;
+    QString goods;
 };
 
 StoreValues valuesFor(Region region, Script script)
@@ -67,6 +116,11 @@ StoreValues valuesFor(Region region, Script script)
     values.step = longestRouteStep(region, script);
     values.point = longestServicePointName(region, script);
     values.remark = longestRemark(script, TRVFillOrderRules::kRemarkLimit);
+    values.cardNumber = longestCardNumber();
+    values.cardMemo = longestCardMemo(script);
+    values.points = longestPoints();
+    values.goods = longestRemark(script, TRVGoodsDetailRules::MaxLength);
+    values.messages = messagesFor(script, values.name, values.point, values.fullAddress);
     return values;
 }
 
@@ -75,8 +129,10 @@ StoreValues valuesFor(Region region, Script script)
 QStringList storedValues(Region region, Script script)
 {
     const StoreValues v = valuesFor(region, script);
-    QStringList values{v.name, kLongestMobile, v.place.province, v.place.city, v.place.district, v.detail,
-                       v.fullAddress, v.from, v.to, v.step, v.point, v.remark};
+    QStringList values{v.name, kLongestMobile, kLongestCourierMobile, v.place.province, v.place.city, v.place.district, v.detail,
+                       v.fullAddress, v.from, v.to, v.step, v.point, v.remark,
+                       v.cardNumber, v.cardMemo, v.points, v.messages.courier.text, v.messages.atPoint.text,
+                       v.messages.offer.text, v.goods};
     values.removeAll(QString());
     values.removeDuplicates();
     return values;
@@ -96,7 +152,8 @@ void fillStore(devserver::Store& store, Region region, Script script)
     ASSERT_EQ(name.size(), devserver::kNickNameMaxLength);
 
     const std::pair<const char*, QVariantMap> updates[] = {
-        {"UPDATE member SET name = :name", {{QStringLiteral("name"), name}}},
+        {"UPDATE member SET name = :name, pointVal = :points, totalPointVal = :points",
+         {{QStringLiteral("name"), name}, {QStringLiteral("points"), values.points.toLongLong()}}},
         {"UPDATE address_book SET fullname = :name, mobile = :mobile, provinceName = :province,"
          " cityName = :city, countyName = :district, address = :address",
          {{QStringLiteral("name"), name},
@@ -111,7 +168,8 @@ void fillStore(devserver::Store& store, Region region, Script script)
          {{QStringLiteral("address"), QString(from + place.district)}, {QStringLiteral("step"), step}}},
         {"UPDATE member_waybill SET msgContent = :step WHERE msgContent <> ''", {{QStringLiteral("step"), step}}},
         {"UPDATE sent_order SET sendUser = :name", {{QStringLiteral("name"), name}}},
-        {"UPDATE courier SET empName = :name", {{QStringLiteral("name"), name}}},
+        {"UPDATE courier SET empName = :name, empTel = :mobile",
+         {{QStringLiteral("name"), name}, {QStringLiteral("mobile"), kLongestCourierMobile}}},
         {"UPDATE transfer_store SET store_name = :point, address = :address, distance = :distance",
          {{QStringLiteral("point"), point},
           {QStringLiteral("address"), fullAddress},
@@ -121,6 +179,20 @@ void fillStore(devserver::Store& store, Region region, Script script)
          {{QStringLiteral("point"), point}, {QStringLiteral("address"), fullAddress}}},
         {"UPDATE member_order SET orderMemo = :remark",
          {{QStringLiteral("remark"), values.remark}}},
+        {"UPDATE monthly_card SET cardNumber = :number, note = :memo",
+         {{QStringLiteral("number"), values.cardNumber}, {QStringLiteral("memo"), values.cardMemo}}},
+        // The goods messages' texts at the editor's limit (a photos-only one keeps none).
+        {"UPDATE goods_media SET content = :goods WHERE content <> '-1'", {{QStringLiteral("goods"), values.goods}}},
+        // The message centre's lists: the couriers' messages, the others'
+        // of the shipment messages, then the other messages.
+        {"UPDATE message SET employeeName = :name, employeeTel = :mobile",
+         {{QStringLiteral("name"), name}, {QStringLiteral("mobile"), kLongestCourierMobile}}},
+        {"UPDATE message SET title = :title, content = :text WHERE type IN ('44', '101')",
+         {{QStringLiteral("title"), values.messages.courier.title}, {QStringLiteral("text"), values.messages.courier.text}}},
+        {"UPDATE message SET title = :title, content = :text WHERE list <> '3' AND type NOT IN ('44', '101')",
+         {{QStringLiteral("title"), values.messages.atPoint.title}, {QStringLiteral("text"), values.messages.atPoint.text}}},
+        {"UPDATE message SET title = :title, content = :text WHERE list = '3'",
+         {{QStringLiteral("title"), values.messages.offer.title}, {QStringLiteral("text"), values.messages.offer.text}}},
         // Checked in today: the check-in button then names tomorrow's points on its second line.
         {"CREATE TABLE IF NOT EXISTS member_checkin (memNo TEXT NOT NULL, day TEXT NOT NULL,"
          " PRIMARY KEY (memNo, day))",

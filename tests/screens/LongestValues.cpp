@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace longest_values {
 
@@ -216,6 +217,11 @@ QString longestCardNumber()
     for (int digit = 0; number.size() < kCardNumberLength; ++digit)
         number += QChar(u'0' + digit % 10);
     return number;
+}
+
+QString longestPoints()
+{
+    return QString::number(std::numeric_limits<qint32>::max());
 }
 
 QString longestCardMemo(Script script)

@@ -83,6 +83,11 @@ QString longestCardNumber();
 // address (kDetailAddressLength), words apart in English.
 QString longestCardMemo(Script script);
 
+// The replies carry a member's points as whole numbers of no stated bound; a
+// member earns ten a shipment and at most thirty a day's check-in, so the
+// largest 32-bit count, ten digits, stands above any real account's total.
+QString longestPoints();
+
 // A route step as the stand-in server words one ("快件已从 广州转运中心 发出，
 // 下一站 成都转运中心"), from the longest city of `region` in `script` to the
 // second longest.

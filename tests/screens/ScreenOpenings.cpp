@@ -234,9 +234,10 @@ const std::vector<ScreenCase>& mainlandScreens()
              print->setOrderId(QStringLiteral("900000000007"));
              t.push(print);
          }},
+        // A received shipment whose sender described its goods (a text and a photo).
         {"MainlandGoodsMessage", Mainland, Regional,
          [](ScreenOpenings& t) {
-             t.push(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678901"),
+             t.push(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678905"),
                                                                           QStringLiteral("1")));
          }},
 
@@ -340,16 +341,12 @@ const std::vector<ScreenCase>& mainlandScreens()
         {"MainlandPointRouteMap", Mainland, Regional,
          [](ScreenOpenings& t) { t.push(new TRVShopDetailsMapViewController); }},
         {"MainlandCourierCard", Mainland, Regional,
-         [](ScreenOpenings& t) { t.push(new TRVCourierDetailViewController(courierOfWaybill("612345678904"))); }},
+         [](ScreenOpenings& t) { t.push(new TRVCourierDetailViewController(t.storedCourierOf("612345678904"))); }},
         // The card of a courier message, its call asked and left unanswered:
         // nobody may call the courier of the member who left from it.
         {"MainlandCourierCardCall", Mainland, Regional,
          [](ScreenOpenings& t) {
-             TRVCourierDetailItem courier = courierOfWaybill("612345678904");
-             courier.setEmployeeID(QStringLiteral("755001"));
-             courier.setEmployeeName(QStringLiteral("李师傅"));
-             courier.setMobile(QStringLiteral("13912345678"));
-             auto* card = new TRVCourierDetailViewController(courier);
+             auto* card = new TRVCourierDetailViewController(t.storedCourierOf("612345678904"));
              t.push(card);
              t.tap(card->mobileButton());
              ASSERT_NE(t.raisedOver(card), nullptr) << "the call question is up";
@@ -524,9 +521,10 @@ const std::vector<ScreenCase>& regionalScreens()
      [](ScreenOpenings& t) {
          t.push(new TRVSearchWaybillDetailMemoEditViewController(QStringLiteral("812345678901")));
      }},
+    // A shipment from the mainland whose sender described its goods (a text and three photos).
     {"HongKongGoodsMessage", HongKong, Regional,
      [](ScreenOpenings& t) {
-         t.push(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("812345678901"),
+         t.push(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678909"),
                                                                       QStringLiteral("1")));
      }},
     {"OverseasGoodsMessage", UnitedStates, Regional,
@@ -811,6 +809,20 @@ const std::vector<ScreenCase>& regionalScreens()
      }},
     };
     return screens;
+}
+
+TRVCourierDetailItem ScreenOpenings::storedCourierOf(const char* waybill) const
+{
+    TRVCourierDetailItem courier = courierOfWaybill(waybill);
+    const auto rows = server->store().select(
+        QStringLiteral("SELECT c.* FROM waybill_courier w JOIN courier c ON c.empNo = w.empNo WHERE w.waybillNo = :waybill"),
+        {{QStringLiteral("waybill"), QString::fromLatin1(waybill)}});
+    if (rows && !rows->isEmpty()) {
+        courier.setEmployeeID(rows->first().value(QStringLiteral("empNo")).toString());
+        courier.setEmployeeName(rows->first().value(QStringLiteral("empName")).toString());
+        courier.setMobile(rows->first().value(QStringLiteral("empTel")).toString());
+    }
+    return courier;
 }
 
 void ScreenOpenings::openOrderFormWithParties(const QString& sender, const QString& receiver)

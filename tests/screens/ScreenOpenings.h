@@ -16,6 +16,7 @@
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Common/AddressForm/TRVRegionalAddressBookViewController.h"
 #include "UI/Common/BookTime/BookTimeActionSheet.h"
+#include "UI/Common/CourierReview/TRVCourierDetailItem.h"
 #include "UI/Common/FillOrder/TRVRegionalOrderFormViewController.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/MyLanx/TRVMemberTabViewController.h"
@@ -190,6 +191,9 @@ public:
             ASSERT_NO_FATAL_FAILURE(logInAsRegionalMember(isOverseas(c.country)));
         }
     }
+    // The courier the stand-in server knows for `waybill`, as a message or a
+    // push about the waybill names him to a courier card: number, name and mobile.
+    TRVCourierDetailItem storedCourierOf(const char* waybill) const;
     // The server's exchanges for `method` break off unanswered.
     void unreachable(const char* method)
     {

@@ -129,20 +129,14 @@ const QSet<QString>& openingsShowingNoStoredValue()
         "OverseasOrderingNotOpenInTheUnitedStates", "OverseasOrderPlaced", "OverseasOrders",
         "OverseasFreight", "OverseasFreightWithoutWeight", "OverseasToolsFreight", "OverseasRange",
         "OverseasRate", "OverseasQueryScanner",
-        // Data the store is not filled with at its longest: the message
-        // centre's messages, the service points (near, followed, searched,
-        // chosen for a pick-up, on the map), coupons, points and the
-        // check-in, the member's cards (the people sweep fills those), the
-        // goods messages, and the courier cards, whose courier the opening
-        // gives itself (none, or "李师傅").
-        "MainlandMessages", "MainlandMessage", "OverseasMessages", "HongKongDeliveryMessage",
-        "HongKongOtherMessage", "OverseasDeliveryMessage", "OverseasSignedMessage", "OverseasPhotoMessage",
-        "OverseasOtherMessage", "MainlandNearbyPoints", "MainlandPoint", "MainlandPointMap",
-        "MainlandPointRouteMap", "MainlandFollowedPoints", "MainlandSelfPickUp", "HongKongNearby",
-        "HongKongNearbyPointMap", "HongKongNearbyPointRoute", "HongKongNearbyPointsOnTheMap",
-        "HongKongPointMap", "HongKongSelfPickUpChoice", "MainlandCoupons", "MainlandCouponPort",
-        "MainlandMerchantCoupon", "MainlandPoints", "MainlandCheckIn", "MainlandCards",
-        "MainlandGoodsMessage", "HongKongGoodsMessage", "MainlandCourierCard", "MainlandCourierCardCall",
+        // Data the store is not filled with at its longest yet: the service
+        // points (near, followed, searched, chosen for a pick-up, on the
+        // map), and the coupons (the other messages open the merchant coupons).
+        "MainlandNearbyPoints", "MainlandPoint", "MainlandPointMap", "MainlandPointRouteMap",
+        "MainlandFollowedPoints", "MainlandSelfPickUp", "HongKongNearby", "HongKongNearbyPointMap",
+        "HongKongNearbyPointRoute", "HongKongNearbyPointsOnTheMap", "HongKongPointMap",
+        "HongKongSelfPickUpChoice", "MainlandCoupons", "MainlandCouponPort", "MainlandMerchantCoupon",
+        "HongKongOtherMessage", "OverseasOtherMessage",
     };
     return openings;
 }

@@ -48,7 +48,9 @@ void TRVSignInViewController::viewDidLoad()
     m_integralLbl->setObjectName(QStringLiteral("integralLbl"));
     m_integralLbl->setFont(ui::Font::boldSystem(24));
     m_integralLbl->setTextColor(TRVColors::kRed);
-    m_integralLbl->setGeometry(20, 42, 100, 32);
+    // The points take the row's whole width (the check-in button begins below
+    // it): a total of ten digits reads whole in the large figures.
+    m_integralLbl->setGeometry(20, 42, width - 40, 32);
 
     m_signInBtn = new ui::Button(ui::Button::Type::Custom, root);
     m_signInBtn->setObjectName(QStringLiteral("signInBtn"));

@@ -4,6 +4,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "Persistence/TRVRegionWritingStyle.h"
+#include "UI/Common/CourierReview/TRVCourierReview.h"
 #include "UI/Common/RatingView/TRVRatingView.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Common/Shop/TRVCallAlert.h"
@@ -29,6 +30,9 @@ int valueLeft(const QStringList& captions)
         widest = qMax(widest, ui::textAdvance(TRVCaptionText(text), ui::Font::system(15)));
     return qMax(130, 60 + qCeil(widest));
 }
+
+// The name's margin on either side.
+constexpr int kNameMargin = 20;
 
 ui::Label* caption(const QString& text, QWidget* parent, const QRect& frame)
 {
@@ -73,22 +77,24 @@ void TRVCourierDetailViewController::viewDidLoad()
     m_nameLabel->setFont(ui::Font::system(17));
     m_nameLabel->setTextColor(Qt::black);
     m_nameLabel->setTextAlignment(Qt::AlignCenter);
-    m_nameLabel->setGeometry(0, 156, root->width(), 24);
+    // A long name takes the lines it needs between the margins; the rows below move down with it.
+    m_nameLabel->setGeometry(kNameMargin, 156, root->width() - 2 * kNameMargin, 24);
+    const int below = TRVCourierReview::showName(m_nameLabel, m_data.employeeName(), 24);
 
     const int left = valueLeft({TRVLocalizedString("工号"), TRVLocalizedString("电话"), TRVLocalizedString("评分")});
     const int valueWidth = 290 - left;
-    m_employeeIDLabel = caption(TRVLocalizedString("工号"), page, QRect(60, 196, left - 60, 24));
+    m_employeeIDLabel = caption(TRVLocalizedString("工号"), page, QRect(60, 196 + below, left - 60, 24));
     m_employeeIDContentLabel = new ui::Label(m_data.employeeID(), page);
     m_employeeIDContentLabel->setObjectName(QStringLiteral("employeeIDContentLabel"));
     m_employeeIDContentLabel->setFont(ui::Font::system(15));
     m_employeeIDContentLabel->setTextColor(Qt::black);
-    m_employeeIDContentLabel->setGeometry(left, 196, valueWidth, 24);
+    m_employeeIDContentLabel->setGeometry(left, 196 + below, valueWidth, 24);
 
-    m_mobileLabel = caption(TRVLocalizedString("电话"), page, QRect(60, 228, left - 60, 24));
+    m_mobileLabel = caption(TRVLocalizedString("电话"), page, QRect(60, 228 + below, left - 60, 24));
     m_mobileButton = new ui::Button(ui::Button::Type::Custom, page);
     m_mobileButton->setObjectName(QStringLiteral("mobileButton"));
     m_mobileButton->setBackgroundColor(Qt::transparent);
-    m_mobileButton->setGeometry(left, 228, valueWidth, 24);
+    m_mobileButton->setGeometry(left, 228 + below, valueWidth, 24);
     m_mobileButton->setContentAlignment(ui::Button::Alignment::Left);
     connect(m_mobileButton, &ui::Button::clicked, this, &TRVCourierDetailViewController::mobileButtonDown);
     const bool showMobile = mainland && !m_data.mobile().isEmpty();
@@ -102,8 +108,8 @@ void TRVCourierDetailViewController::viewDidLoad()
     m_mobileLabel->setVisible(showMobile);
     m_mobileButton->setVisible(showMobile);
 
-    m_ratingLabel = caption(TRVLocalizedString("评分"), page, QRect(60, 260, left - 60, 24));
-    m_ratingView = new TRVRatingView(QRect(left, 258, 150, 28), page);
+    m_ratingLabel = caption(TRVLocalizedString("评分"), page, QRect(60, 260 + below, left - 60, 24));
+    m_ratingView = new TRVRatingView(QRect(left, 258 + below, 150, 28), page);
     m_ratingView->setObjectName(QStringLiteral("ratingView"));
     m_ratingView->setAmount(5, 1.0, QStringLiteral("deselectStar"), QStringLiteral("selectStar"), nullptr);
     m_ratingView->refreshRating(4.0);
