@@ -75,6 +75,36 @@ TRVWaybillRouteDetailOutputUIData routeOf(const QString& waybill, const QString&
     return answer;
 }
 
+// A message as the device keeps it: its id, type code and read mark (none, or
+// "" as a cached row reads a missing one).
+struct KeptMessage
+{
+    QString id;
+    const char* type;
+    std::optional<QString> isRead;
+};
+
+// `messages` kept on the device as the first page of the list of `messageType`
+// (1 the shipment messages .. 4 the other messages), each as the server's list
+// of that kind gave it.
+void keepFirstPage(int messageType, const QList<KeptMessage>& messages)
+{
+    QList<TRVMessageItemOutputUIData> items;
+    for (const KeptMessage& message : messages) {
+        TRVMessageItemOutputUIData item;
+        item.setMessageID(message.id);
+        item.setNotificationType(QString::number(messageType - 1));
+        item.setMessageType(QString::fromLatin1(message.type));
+        item.setTitle(QStringLiteral("通知"));
+        item.setContent(QStringLiteral("内容"));
+        item.setIsRead(message.isRead);
+        items << item;
+    }
+    TRVMessageListOutputUIData kept;
+    kept.setResults(items);
+    kept.cacheResultsWithRange(0, int(items.size()), messageType);
+}
+
 } // namespace
 
 TEST_F(MainlandTabsScreensTest, WhatWasWrittenSurvivesARefocusAndTheUntouchedPromptIsNotSent)
@@ -423,21 +453,10 @@ TEST_F(MainlandTabsScreensTest, AReusedMessageRowShowsItsOwnMessagesIcon)
         {{"130", std::nullopt, "notification_unread", black}, {"005", QString(), "notification_unread", black}},
     };
     for (int segment = 0; segment < 2; ++segment) {
-        TRVMessageListOutputUIData kept;
-        QList<TRVMessageItemOutputUIData> items;
-        for (const Row& row : lists[segment]) {
-            TRVMessageItemOutputUIData item;
-            item.setMessageID(QStringLiteral("m%1-%2").arg(segment).arg(items.size()));
-            // The server's kind of list the message came in.
-            item.setNotificationType(QString::number(TRVMessageRules::messageTypeOfSegment(segment) - 1));
-            item.setMessageType(QString::fromLatin1(row.type));
-            item.setTitle(QStringLiteral("通知"));
-            item.setContent(QStringLiteral("内容"));
-            item.setIsRead(row.isRead);
-            items << item;
-        }
-        kept.setResults(items);
-        kept.cacheResultsWithRange(0, int(items.size()), TRVMessageRules::messageTypeOfSegment(segment));
+        QList<KeptMessage> kept;
+        for (const Row& row : lists[segment])
+            kept.append({QStringLiteral("m%1-%2").arg(segment).arg(kept.size()), row.type, row.isRead});
+        keepFirstPage(TRVMessageRules::messageTypeOfSegment(segment), kept);
     }
     auto* centre = new TRVNotificationViewController;
     window->setRootViewController(TRVNavigationController::withStandardBar(centre));
@@ -472,22 +491,9 @@ TEST_F(MainlandTabsScreensTest, TheCachedFirstPageShowsAtOnceAndATapMarksItReadO
 {
     TRVPersistentManager::getInstance().setM_userID(QStringLiteral("M1001"));
     // What the device kept of the first page of shipment messages.
-    TRVMessageListOutputUIData kept;
-    QList<TRVMessageItemOutputUIData> items;
-    struct Case { const char* id; const char* type; std::optional<QString> isRead; };
-    const Case cases[] = {{"a1", "80", QStringLiteral("0")}, {"a2", "44", QStringLiteral("1")}, {"a3", "7", std::nullopt}};
-    for (const Case& c : cases) {
-        TRVMessageItemOutputUIData item;
-        item.setMessageID(QString::fromLatin1(c.id));
-        item.setNotificationType(QStringLiteral("0")); // the server's list of shipment messages
-        item.setMessageType(QString::fromLatin1(c.type));
-        item.setTitle(QStringLiteral("通知"));
-        item.setContent(QStringLiteral("内容"));
-        item.setIsRead(c.isRead);
-        items << item;
-    }
-    kept.setResults(items);
-    kept.cacheResultsWithRange(0, int(items.size()), 1);
+    keepFirstPage(1, {{QStringLiteral("a1"), "80", QStringLiteral("0")},
+                      {QStringLiteral("a2"), "44", QStringLiteral("1")},
+                      {QStringLiteral("a3"), "7", std::nullopt}});
 
     // Looked at before the event loop turns: the failed exchange below comes
     // back through it, as soon as the machine lets it.
