@@ -1,13 +1,15 @@
 // The privilege and card family: points, check-in, coupons and monthly-settlement
-// cards. The members are the store's; what they own here is sample data.
+// cards, all the store's (the coupons sample data every member holds).
 #include "handlers/Envelope.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
+#include "handlers/ShipmentSupport.h"
 #include "store/Store.h"
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QHash>
 #include <QJsonArray>
 
 namespace devserver {
@@ -115,61 +117,60 @@ QJsonObject pointRule(const Call& call, Store&)
              "1. 每寄件一次可获得10积分；<br>2. 每日签到可获得5至30积分；<br>3. 积分可兑换优惠券。")}});
 }
 
-// Every member's sample coupons, each worth 10: one of each status the
-// application asks for ("1" new, "0" used, "2" expired, "3" the one left, in
-// effect), so that a list shows what it asked for and the counts agree with it.
-struct SampleCoupon
+// The coupon status a list asks for ("1" new, "0" used, "2" expired, "3" in
+// effect), as a coupon carries it; none for another.
+QString couponStatus(const QString& asked)
 {
-    QLatin1String status; // as the application asks for it
-    QLatin1String name;   // as the coupon carries it
-    int amount;
-};
-const SampleCoupon kSampleCoupons[] = {{QLatin1String("1"), QLatin1String("NEW"), 10},
-                                       {QLatin1String("0"), QLatin1String("USED"), 10},
-                                       {QLatin1String("2"), QLatin1String("EXPI"), 10},
-                                       {QLatin1String("3"), QLatin1String("EFFE"), 10}};
+    static const QHash<QString, QString> names{{QStringLiteral("1"), QStringLiteral("NEW")},
+                                               {QStringLiteral("0"), QStringLiteral("USED")},
+                                               {QStringLiteral("2"), QStringLiteral("EXPI")},
+                                               {QStringLiteral("3"), QStringLiteral("EFFE")}};
+    return names.value(asked);
+}
 
-QJsonObject couponList(const Call& call, Store&, const QVariantMap&)
+// The member's coupons and the sample ones every member holds.
+QList<QVariantMap> couponsOf(Store& store, const QVariantMap& member)
 {
-    const QString status = call.param(QStringLiteral("status"));
-    if (!QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(status))
+    return store
+        .select(QStringLiteral("SELECT * FROM coupon WHERE memNo IN ('', :memNo) ORDER BY couponNo"),
+                {{QStringLiteral("memNo"), member.value(QStringLiteral("memNo")).toString()}})
+        .value_or(QList<QVariantMap>());
+}
+
+QJsonObject couponList(const Call& call, Store& store, const QVariantMap& member)
+{
+    const QString status = couponStatus(call.param(QStringLiteral("status")));
+    if (status.isEmpty())
         return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
     QJsonArray coupons;
-    for (const SampleCoupon& sample : kSampleCoupons) {
-        if (status != sample.status)
+    for (const QVariantMap& row : couponsOf(store, member)) {
+        if (row.value(QStringLiteral("status")).toString() != status)
             continue;
-        coupons.append(QJsonObject{{QStringLiteral("couponNo"), QStringLiteral("CP2026120%1").arg(status)},
-                                   {QStringLiteral("type"), QStringLiteral("1")},
-                                   {QStringLiteral("status"), sample.name},
-                                   {QStringLiteral("couponType"), QStringLiteral("REG")},
-                                   // Times in milliseconds since 1970, as the server writes them: 1 December
-                                   // 2026 10:00 and 1 March 2027 12:00, Beijing time.
-                                   {QStringLiteral("createTm"), QStringLiteral("1796090400000")},
-                                   {QStringLiteral("effectTm"), QStringLiteral("1796090400000")},
-                                   {QStringLiteral("invalidTm"), QStringLiteral("1803873600000")},
-                                   {QStringLiteral("checkCode"), QStringLiteral("8861")},
-                                   {QStringLiteral("amt"), QString::number(sample.amount)}});
+        QJsonObject coupon = textFields(row, {QStringLiteral("couponNo"), QStringLiteral("type"),
+                                              QStringLiteral("status"), QStringLiteral("couponType"),
+                                              QStringLiteral("createTm"), QStringLiteral("effectTm"),
+                                              QStringLiteral("invalidTm"), QStringLiteral("checkCode")});
+        coupon.insert(QStringLiteral("amt"), QString::number(row.value(QStringLiteral("amt")).toLongLong()));
+        coupons.append(coupon);
     }
     return Envelope::success(QJsonObject{{QStringLiteral("coupons"), coupons}});
 }
 
 // All the coupons, and those used, expired and in effect, counted and summed.
-QJsonObject couponUsage(const Call&, Store&, const QVariantMap&)
+QJsonObject couponUsage(const Call&, Store& store, const QVariantMap& member)
 {
-    int allCount = 0;
-    int sumAmt = 0;
-    for (const SampleCoupon& sample : kSampleCoupons) {
-        ++allCount;
-        sumAmt += sample.amount;
-    }
-    QJsonObject usage{{QStringLiteral("sumAmt"), sumAmt}, {QStringLiteral("allCount"), allCount}};
+    const QList<QVariantMap> coupons = couponsOf(store, member);
+    qint64 sumAmt = 0;
+    for (const QVariantMap& coupon : coupons)
+        sumAmt += coupon.value(QStringLiteral("amt")).toLongLong();
+    QJsonObject usage{{QStringLiteral("sumAmt"), sumAmt}, {QStringLiteral("allCount"), int(coupons.size())}};
     for (const QLatin1String name : {QLatin1String("USED"), QLatin1String("EXPI"), QLatin1String("EFFE")}) {
         int count = 0;
-        int amount = 0;
-        for (const SampleCoupon& sample : kSampleCoupons) {
-            if (sample.name == name) {
+        qint64 amount = 0;
+        for (const QVariantMap& coupon : coupons) {
+            if (coupon.value(QStringLiteral("status")).toString() == name) {
                 ++count;
-                amount += sample.amount;
+                amount += coupon.value(QStringLiteral("amt")).toLongLong();
             }
         }
         const QString key = QString(name).toLower();
@@ -179,36 +180,55 @@ QJsonObject couponUsage(const Call&, Store&, const QVariantMap&)
     return Envelope::success(usage);
 }
 
-QJsonObject partnerPrivilege(const QString& number)
+QJsonObject partnerPrivilege(const QVariantMap& row)
 {
-    return QJsonObject{{QStringLiteral("activeDesc"), QStringLiteral("凭此券到店消费立减")},
-                       {QStringLiteral("activeImgUrl"), QStringLiteral("http://127.0.0.1/img/privilege.png")},
-                       {QStringLiteral("activeInfoUrl"), QStringLiteral("http://127.0.0.1/privilege/info")},
-                       {QStringLiteral("activeResource"), QStringLiteral("合作商户")},
-                       {QStringLiteral("activeTimeDesc"), QStringLiteral("2027-03-01前有效")},
-                       {QStringLiteral("companyName"), QStringLiteral("示例咖啡")},
-                       {QStringLiteral("couponsNo"), number},
-                       {QStringLiteral("couponsType"), QStringLiteral("1")},
-                       {QStringLiteral("couponsValue"), QStringLiteral("15")},
-                       {QStringLiteral("couponsValueUrl"), QStringLiteral("http://127.0.0.1/privilege/use")}};
+    QJsonObject privilege = textFields(row, {QStringLiteral("activeDesc"), QStringLiteral("activeResource"),
+                                             QStringLiteral("activeTimeDesc"), QStringLiteral("companyName"),
+                                             QStringLiteral("couponsNo"), QStringLiteral("couponsType"),
+                                             QStringLiteral("couponsValue")});
+    privilege.insert(QStringLiteral("activeImgUrl"), QStringLiteral("http://127.0.0.1/img/privilege.png"));
+    privilege.insert(QStringLiteral("activeInfoUrl"), QStringLiteral("http://127.0.0.1/privilege/info"));
+    privilege.insert(QStringLiteral("couponsValueUrl"), QStringLiteral("http://127.0.0.1/privilege/use"));
+    return privilege;
 }
 
-QJsonObject userCoupons(const Call& call, Store&, const QVariantMap&)
+// The partners' privileges the member holds, and the sample ones every member holds.
+QList<QVariantMap> partnerPrivilegesOf(Store& store, const QVariantMap& member)
+{
+    return store
+        .select(QStringLiteral("SELECT * FROM partner_coupon WHERE memNo IN ('', :memNo) ORDER BY couponsNo"),
+                {{QStringLiteral("memNo"), member.value(QStringLiteral("memNo")).toString()}})
+        .value_or(QList<QVariantMap>());
+}
+
+// The privilege of the number asked; a number the store does not know names
+// the first one the member holds (sample data answers every number).
+QJsonObject userCoupons(const Call& call, Store& store, const QVariantMap& member)
 {
     const QString number = call.param(QStringLiteral("couponsNo"));
     if (number.isEmpty())
         return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
-    return Envelope::success(partnerPrivilege(number));
+    const QList<QVariantMap> held = partnerPrivilegesOf(store, member);
+    if (held.isEmpty())
+        return Envelope::failure(QStringLiteral("优惠券不存在"), Envelope::kNotFound);
+    QVariantMap privilege = held.first();
+    for (const QVariantMap& row : held)
+        if (row.value(QStringLiteral("couponsNo")).toString() == number)
+            privilege = row;
+    privilege.insert(QStringLiteral("couponsNo"), number);
+    return Envelope::success(partnerPrivilege(privilege));
 }
 
-QJsonObject myCoupons(const Call&, Store&, const QVariantMap&)
+QJsonObject myCoupons(const Call&, Store& store, const QVariantMap& member)
 {
-    return Envelope::success(
-        QJsonObject{{QStringLiteral("pageNo"), QStringLiteral("1")},
-                    {QStringLiteral("pageSize"), QStringLiteral("10")},
-                    {QStringLiteral("totalPage"), QStringLiteral("1")},
-                    {QStringLiteral("totalRecord"), QStringLiteral("1")},
-                    {QStringLiteral("results"), QJsonArray{partnerPrivilege(QStringLiteral("PT0001"))}}});
+    QJsonArray results;
+    for (const QVariantMap& row : partnerPrivilegesOf(store, member))
+        results.append(partnerPrivilege(row));
+    return Envelope::success(QJsonObject{{QStringLiteral("pageNo"), QStringLiteral("1")},
+                                         {QStringLiteral("pageSize"), QStringLiteral("10")},
+                                         {QStringLiteral("totalPage"), QStringLiteral("1")},
+                                         {QStringLiteral("totalRecord"), QString::number(results.size())},
+                                         {QStringLiteral("results"), results}});
 }
 
 QJsonObject cardOf(const QString& memberNo, const QVariantMap& row)

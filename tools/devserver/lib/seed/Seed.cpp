@@ -22,6 +22,7 @@ bool seedStore(Store& store)
         {QStringLiteral("member_waybill"), seedShipments},
         {QStringLiteral("member"), seedMembers},
         {QStringLiteral("message"), seedMessages},
+        {QStringLiteral("coupon"), seedCoupons},
     };
     bool ok = true;
     for (const Family& family : families) {

@@ -15,6 +15,7 @@ bool seedWaybills(Store& store);
 bool seedShipments(Store& store);
 bool seedMembers(Store& store);
 bool seedMessages(Store& store);
+bool seedCoupons(Store& store);
 // The Hong Kong and overseas members, seeded with the others.
 bool seedRegionalMembers(Store& store);
 // A second mainland member with books and an order of its own, seeded with the others.

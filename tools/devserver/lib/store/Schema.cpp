@@ -145,9 +145,10 @@ const QList<QStringList>& schemaSteps()
         {
             QStringLiteral("ALTER TABLE member_order ADD COLUMN currencyCode TEXT NOT NULL DEFAULT ''"),
         },
-        // 7: the message centre's messages, each on one list ("0" shipment
-        // messages, "1".."3" the others) in the order of `position`, newest
-        // first; memNo '' is sample data on every member's list.
+        // 7: the message centre's messages and the coupons. A message is on
+        // one list ("0" shipment messages, "1".."3" the others) in the order
+        // of `position`, newest first; memNo '' is sample data on every
+        // member's list.
         {
             QStringLiteral("CREATE TABLE message (id TEXT PRIMARY KEY, memNo TEXT NOT NULL DEFAULT '',"
                            " list TEXT NOT NULL, position INTEGER NOT NULL, type TEXT NOT NULL,"
@@ -155,6 +156,18 @@ const QList<QStringList>& schemaSteps()
                            " employeeCode TEXT NOT NULL DEFAULT '', employeeName TEXT NOT NULL DEFAULT '',"
                            " employeeTel TEXT NOT NULL DEFAULT '', mediaType TEXT NOT NULL DEFAULT '')"),
             QStringLiteral("CREATE INDEX message_by_list ON message (list, position)"),
+            // A member's coupons (status "NEW", "USED", "EXPI" or "EFFE", as a
+            // coupon carries it; amounts in whole yuan) and the partners'
+            // privileges; memNo '' is sample data every member holds.
+            QStringLiteral("CREATE TABLE coupon (couponNo TEXT PRIMARY KEY, memNo TEXT NOT NULL DEFAULT '',"
+                           " status TEXT NOT NULL, type TEXT NOT NULL DEFAULT '1',"
+                           " couponType TEXT NOT NULL DEFAULT 'REG', createTm TEXT NOT NULL DEFAULT '',"
+                           " effectTm TEXT NOT NULL DEFAULT '', invalidTm TEXT NOT NULL DEFAULT '',"
+                           " checkCode TEXT NOT NULL DEFAULT '', amt INTEGER NOT NULL DEFAULT 0)"),
+            QStringLiteral("CREATE TABLE partner_coupon (couponsNo TEXT PRIMARY KEY, memNo TEXT NOT NULL DEFAULT '',"
+                           " companyName TEXT NOT NULL, activeDesc TEXT NOT NULL DEFAULT '',"
+                           " activeResource TEXT NOT NULL DEFAULT '', activeTimeDesc TEXT NOT NULL DEFAULT '',"
+                           " couponsType TEXT NOT NULL DEFAULT '1', couponsValue TEXT NOT NULL DEFAULT '')"),
         },
     };
     return steps;
