@@ -82,6 +82,54 @@ Messages messagesFor(Script script, const QString& name, const QString& point, c
     return {};
 }
 
+// A coupon and a partner's privilege at their longest: a coupon's number of
+// twenty characters and a check code of eight digits, as long as coupon codes
+// run; amounts of four digits, beyond any freight a coupon pays; the
+// partner's full company name with its branch, its offer as long as a detail
+// address, and its validity written out in full.
+struct Coupons
+{
+    QString number = QStringLiteral("CP202612010000000001");
+    QString checkCode = QStringLiteral("88612026");
+    qint64 amount = 9999;
+    QString company;
+    QString offer;
+    QString validity;
+};
+
+Coupons couponsFor(Script script)
+{
+    Coupons coupons;
+    switch (script) {
+    case Script::Simplified:
+        coupons.company = QStringLiteral("深圳市南山区星河咖啡餐饮管理有限公司科技园科苑路分店");
+        coupons.offer = repeatedText({QStringLiteral("凭此券到店消费满一百元立减十五元"), QStringLiteral("每桌限用一张"),
+                                      QStringLiteral("不与其他优惠同享"), QStringLiteral("节假日通用")},
+                                     script, kDetailAddressLength);
+        coupons.validity = QStringLiteral("2027年03月01日至2027年12月31日有效");
+        break;
+    case Script::Traditional:
+        coupons.company = QStringLiteral("香港九龍旺角星河咖啡餐飲管理有限公司彌敦道旺角中心分店");
+        coupons.offer = repeatedText({QStringLiteral("憑此券到店消費滿一百元立減十五元"), QStringLiteral("每桌限用一張"),
+                                      QStringLiteral("不與其他優惠同享"), QStringLiteral("節假日通用")},
+                                     script, kDetailAddressLength);
+        coupons.validity = QStringLiteral("2027年03月01日至2027年12月31日有效");
+        break;
+    case Script::English:
+        coupons.company = QStringLiteral("Starry River Coffee and Catering Management Limited, Fifth Avenue Branch");
+        coupons.offer = repeatedText({QStringLiteral("Fifteen"), QStringLiteral("off"), QStringLiteral("a"),
+                                      QStringLiteral("bill"), QStringLiteral("of"), QStringLiteral("one"),
+                                      QStringLiteral("hundred"), QStringLiteral("in"), QStringLiteral("store,"),
+                                      QStringLiteral("one"), QStringLiteral("coupon"), QStringLiteral("a"),
+                                      QStringLiteral("table,"), QStringLiteral("not"), QStringLiteral("with"),
+                                      QStringLiteral("other"), QStringLiteral("offers.")},
+                                     script, kDetailAddressLength);
+        coupons.validity = QStringLiteral("Valid from 1 March 2027 to 31 December 2027");
+        break;
+    }
+    return coupons;
+}
+
 // The values the store is filled with, each from its source.
 struct StoreValues
 {
@@ -99,6 +147,7 @@ struct StoreValues
     QString points;
     Messages messages;
     QString goods;
+    Coupons coupons;
 };
 
 StoreValues valuesFor(Region region, Script script)
@@ -120,6 +169,7 @@ StoreValues valuesFor(Region region, Script script)
     values.cardMemo = longestCardMemo(script);
     values.points = longestPoints();
     values.goods = longestRemark(script, TRVGoodsDetailRules::MaxLength);
+    values.coupons = couponsFor(script);
     values.messages = messagesFor(script, values.name, values.point, values.fullAddress);
     return values;
 }
@@ -132,7 +182,8 @@ QStringList storedValues(Region region, Script script)
     QStringList values{v.name, kLongestMobile, kLongestCourierMobile, v.place.province, v.place.city, v.place.district, v.detail,
                        v.fullAddress, v.from, v.to, v.step, v.point, v.remark,
                        v.cardNumber, v.cardMemo, v.points, v.messages.courier.text, v.messages.atPoint.text,
-                       v.messages.offer.text, v.goods};
+                       v.messages.offer.text, v.goods, v.coupons.number, v.coupons.checkCode,
+                       v.coupons.company, v.coupons.offer, v.coupons.validity};
     values.removeAll(QString());
     values.removeDuplicates();
     return values;
@@ -181,6 +232,18 @@ void fillStore(devserver::Store& store, Region region, Script script)
          {{QStringLiteral("remark"), values.remark}}},
         {"UPDATE monthly_card SET cardNumber = :number, note = :memo",
          {{QStringLiteral("number"), values.cardNumber}, {QStringLiteral("memo"), values.cardMemo}}},
+        // Every coupon and partner's privilege.
+        // Numbers as long, apart in their last digit as the samples' are.
+        {"UPDATE coupon SET couponNo = :number || substr(couponNo, -1), checkCode = :code, amt = :amount",
+         {{QStringLiteral("number"), values.coupons.number.chopped(1)},
+          {QStringLiteral("code"), values.coupons.checkCode},
+          {QStringLiteral("amount"), values.coupons.amount}}},
+        {"UPDATE partner_coupon SET companyName = :company, activeDesc = :offer, activeResource = :company,"
+         " activeTimeDesc = :validity, couponsValue = :amount",
+         {{QStringLiteral("company"), values.coupons.company},
+          {QStringLiteral("offer"), values.coupons.offer},
+          {QStringLiteral("validity"), values.coupons.validity},
+          {QStringLiteral("amount"), QString::number(values.coupons.amount)}}},
         // The goods messages' texts at the editor's limit (a photos-only one keeps none).
         {"UPDATE goods_media SET content = :goods WHERE content <> '-1'", {{QStringLiteral("goods"), values.goods}}},
         // The message centre's lists: the couriers' messages, the others'

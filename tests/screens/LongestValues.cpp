@@ -160,11 +160,7 @@ EntryPlace longestEntryPlace(Region region, Script script)
             name(platform::GazetteerPlace::District)};
 }
 
-namespace {
-
-// `pieces` one after the other (with a space between them where `script` is
-// English) until the text has `length` characters, the last piece cut there.
-QString repeatedTo(const QStringList& pieces, Script script, int length)
+QString repeatedText(const QStringList& pieces, Script script, int length)
 {
     const QString gap = script == Script::English ? QStringLiteral(" ") : QString();
     QString text;
@@ -173,19 +169,17 @@ QString repeatedTo(const QStringList& pieces, Script script, int length)
     return text.left(length).trimmed();
 }
 
-} // namespace
-
 QString longestPersonName(Script script)
 {
     switch (script) {
     case Script::Simplified:
-        return repeatedTo({QStringLiteral("欧阳"), QStringLiteral("慕容"), QStringLiteral("司马"), QStringLiteral("诸葛")},
+        return repeatedText({QStringLiteral("欧阳"), QStringLiteral("慕容"), QStringLiteral("司马"), QStringLiteral("诸葛")},
                           script, devserver::kNickNameMaxLength);
     case Script::Traditional:
-        return repeatedTo({QStringLiteral("歐陽"), QStringLiteral("慕容"), QStringLiteral("司馬"), QStringLiteral("諸葛")},
+        return repeatedText({QStringLiteral("歐陽"), QStringLiteral("慕容"), QStringLiteral("司馬"), QStringLiteral("諸葛")},
                           script, devserver::kNickNameMaxLength);
     case Script::English:
-        return repeatedTo({QStringLiteral("Maximilian"), QStringLiteral("Alexandra"), QStringLiteral("Bartholomew")},
+        return repeatedText({QStringLiteral("Maximilian"), QStringLiteral("Alexandra"), QStringLiteral("Bartholomew")},
                           script, devserver::kNickNameMaxLength);
     }
     return QString();
@@ -195,15 +189,15 @@ QString longestDetailAddress(Script script)
 {
     switch (script) {
     case Script::Simplified:
-        return repeatedTo({QStringLiteral("科技园南区科苑路"), QStringLiteral("十五号"), QStringLiteral("创业大厦"),
+        return repeatedText({QStringLiteral("科技园南区科苑路"), QStringLiteral("十五号"), QStringLiteral("创业大厦"),
                            QStringLiteral("二十八楼")},
                           script, kDetailAddressLength);
     case Script::Traditional:
-        return repeatedTo({QStringLiteral("皇后大道中"), QStringLiteral("九十九號"), QStringLiteral("中環中心"),
+        return repeatedText({QStringLiteral("皇后大道中"), QStringLiteral("九十九號"), QStringLiteral("中環中心"),
                            QStringLiteral("二十八樓")},
                           script, kDetailAddressLength);
     case Script::English:
-        return repeatedTo({QStringLiteral("Fifth"), QStringLiteral("Avenue"), QStringLiteral("350,"),
+        return repeatedText({QStringLiteral("Fifth"), QStringLiteral("Avenue"), QStringLiteral("350,"),
                            QStringLiteral("Empire"), QStringLiteral("State"), QStringLiteral("Building,"),
                            QStringLiteral("Floor"), QStringLiteral("86")},
                           script, kDetailAddressLength);
@@ -228,15 +222,15 @@ QString longestCardMemo(Script script)
 {
     switch (script) {
     case Script::Simplified:
-        return repeatedTo({QStringLiteral("公司月结"), QStringLiteral("华南区"), QStringLiteral("财务部"),
+        return repeatedText({QStringLiteral("公司月结"), QStringLiteral("华南区"), QStringLiteral("财务部"),
                            QStringLiteral("寄件专用")},
                           script, kDetailAddressLength);
     case Script::Traditional:
-        return repeatedTo({QStringLiteral("公司月結"), QStringLiteral("華南區"), QStringLiteral("財務部"),
+        return repeatedText({QStringLiteral("公司月結"), QStringLiteral("華南區"), QStringLiteral("財務部"),
                            QStringLiteral("寄件專用")},
                           script, kDetailAddressLength);
     case Script::English:
-        return repeatedTo({QStringLiteral("Company"), QStringLiteral("account,"), QStringLiteral("South"),
+        return repeatedText({QStringLiteral("Company"), QStringLiteral("account,"), QStringLiteral("South"),
                            QStringLiteral("China"), QStringLiteral("finance"), QStringLiteral("office")},
                           script, kDetailAddressLength);
     }
@@ -277,15 +271,15 @@ QString longestRemark(Script script, int length)
 {
     switch (script) {
     case Script::Simplified:
-        return repeatedTo({QStringLiteral("请上午来取"), QStringLiteral("易碎物品"), QStringLiteral("轻拿轻放"),
+        return repeatedText({QStringLiteral("请上午来取"), QStringLiteral("易碎物品"), QStringLiteral("轻拿轻放"),
                            QStringLiteral("到了先打电话")},
                           script, length);
     case Script::Traditional:
-        return repeatedTo({QStringLiteral("請上午來取"), QStringLiteral("易碎物品"), QStringLiteral("輕拿輕放"),
+        return repeatedText({QStringLiteral("請上午來取"), QStringLiteral("易碎物品"), QStringLiteral("輕拿輕放"),
                            QStringLiteral("到了先打電話")},
                           script, length);
     case Script::English:
-        return repeatedTo({QStringLiteral("Fragile,"), QStringLiteral("please"), QStringLiteral("call"),
+        return repeatedText({QStringLiteral("Fragile,"), QStringLiteral("please"), QStringLiteral("call"),
                            QStringLiteral("before"), QStringLiteral("coming"), QStringLiteral("in"),
                            QStringLiteral("the"), QStringLiteral("morning.")},
                           script, length);

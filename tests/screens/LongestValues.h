@@ -58,6 +58,10 @@ struct EntryPlace
 };
 EntryPlace longestEntryPlace(Region region, Script script);
 
+// `pieces` one after the other (with a space between them where `script` is
+// English) until the text has `length` characters, the last piece cut there.
+QString repeatedText(const QStringList& pieces, Script script, int length);
+
 // A person's name in `script` at the longest a member's name can be (the
 // stand-in server's nickname limit): given names of the script one after the
 // other, with spaces between them in English. No form and no server bounds a

@@ -129,14 +129,14 @@ const QSet<QString>& openingsShowingNoStoredValue()
         "OverseasOrderingNotOpenInTheUnitedStates", "OverseasOrderPlaced", "OverseasOrders",
         "OverseasFreight", "OverseasFreightWithoutWeight", "OverseasToolsFreight", "OverseasRange",
         "OverseasRate", "OverseasQueryScanner",
+        // A coupon's port: the web page its address names, opened without one.
+        "MainlandCouponPort",
         // Data the store is not filled with at its longest yet: the service
-        // points (near, followed, searched, chosen for a pick-up, on the
-        // map), and the coupons (the other messages open the merchant coupons).
+        // points (near, followed, searched, chosen for a pick-up, on the map).
         "MainlandNearbyPoints", "MainlandPoint", "MainlandPointMap", "MainlandPointRouteMap",
         "MainlandFollowedPoints", "MainlandSelfPickUp", "HongKongNearby", "HongKongNearbyPointMap",
         "HongKongNearbyPointRoute", "HongKongNearbyPointsOnTheMap", "HongKongPointMap",
-        "HongKongSelfPickUpChoice", "MainlandCoupons", "MainlandCouponPort", "MainlandMerchantCoupon",
-        "HongKongOtherMessage", "OverseasOtherMessage",
+        "HongKongSelfPickUpChoice",
     };
     return openings;
 }

@@ -72,15 +72,16 @@ struct Frames
     QRect source;
 };
 
-Frames framesFor(const QString& description, const QString& source, int width)
+Frames framesFor(const QString& description, const QString& expiry, const QString& source, int width)
 {
     Frames frames;
     const int cardWidth = width - 2 * kCardInset;
     const int textWidth = cardWidth - kTextLeft - kTextRightInset;
     frames.description = QRect(kTextLeft, kDescriptionTop, textWidth, wrappedHeight(description, descriptionFont(), textWidth));
-    // The validity ("2027-03-01前有效") takes the card's width; the merchant's
-    // short name stands beside the two buttons.
-    frames.expiry = QRect(kTextLeft, frames.description.bottom() + 3, textWidth, kLineHeight);
+    // The validity ("2027-03-01前有效") takes the card's width, and the lines
+    // it needs written out in full; the merchant's short name stands beside
+    // the two buttons.
+    frames.expiry = QRect(kTextLeft, frames.description.bottom() + 3, textWidth, wrappedHeight(expiry, smallFont(), textWidth));
     const int portWidth = buttonWidth(TRVLocalizedString("优惠券"), kPortMinWidth);
     const int activityWidth = buttonWidth(TRVLocalizedString("活动详情"), kActivityMinWidth);
     const int portLeft = cardWidth - kButtonRightInset - portWidth;
@@ -113,6 +114,7 @@ TRVCouponCell::TRVCouponCell() : ui::TableViewCell(Style::Default, reuseIdentifi
     m_descriptLbl = line(m_card, descriptionFont(), QColor(109, 109, 114));
     m_descriptLbl->setNumberOfLines(0);
     m_expiryDateLbl = line(m_card, smallFont(), QColor(109, 109, 114));
+    m_expiryDateLbl->setNumberOfLines(0);
     m_portBtn = pageButton(TRVLocalizedString("优惠券"), m_card);
     m_portBtn->setObjectName(QStringLiteral("portBtn"));
     m_activityBtn = pageButton(TRVLocalizedString("活动详情"), m_card);
@@ -120,14 +122,14 @@ TRVCouponCell::TRVCouponCell() : ui::TableViewCell(Style::Default, reuseIdentifi
     m_sourceLbl = line(m_card, smallFont(), QColor(109, 109, 114));
     m_sourceLbl->setNumberOfLines(0);
     // The list fills the labels after the row was laid out at its height.
-    for (ui::Label* label : {m_descriptLbl.data(), m_sourceLbl.data()})
+    for (ui::Label* label : {m_descriptLbl.data(), m_expiryDateLbl.data(), m_sourceLbl.data()})
         connect(label, &ui::Label::textChanged, this, &TRVCouponCell::layoutSubviews);
     layoutSubviews();
 }
 
-int TRVCouponCell::heightFor(const QString& description, const QString& source, int width)
+int TRVCouponCell::heightFor(const QString& description, const QString& expiry, const QString& source, int width)
 {
-    return framesFor(description, source, width).card.height() + 2 * kCardTop;
+    return framesFor(description, expiry, source, width).card.height() + 2 * kCardTop;
 }
 
 void TRVCouponCell::layoutSubviews()
@@ -136,7 +138,7 @@ void TRVCouponCell::layoutSubviews()
     if (!m_sourceLbl) // the base lays out while it is being made
         return;
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    const Frames frames = framesFor(m_descriptLbl->text(), m_sourceLbl->text(), width);
+    const Frames frames = framesFor(m_descriptLbl->text(), m_expiryDateLbl->text(), m_sourceLbl->text(), width);
     m_card->setGeometry(frames.card);
     m_couponNoLbl->resize(frames.description.width(), m_couponNoLbl->height());
     m_descriptLbl->setGeometry(frames.description);

@@ -25,9 +25,9 @@ public:
 
     TRVCouponCell();
 
-    // The row's height for a coupon with this description and source in a
-    // row `width` wide: Height, or more where either text wraps.
-    static int heightFor(const QString& description, const QString& source, int width);
+    // The row's height for a coupon with this description, validity and
+    // source in a row `width` wide: Height, or more where any of them wraps.
+    static int heightFor(const QString& description, const QString& expiry, const QString& source, int width);
 
     ui::ImageView* couponIV() const { return m_couponIV; }
     ui::Label* couponNoLbl() const { return m_couponNoLbl; }

@@ -79,8 +79,8 @@ int TRVMerchantCouponDetailViewController::heightForRow(ui::TableView* table, co
     if (path.row >= m_couponsArr.size())
         return TRVCouponCell::Height;
     const TRVOrderPrivilegeItemOutputUIData& coupon = m_couponsArr[path.row];
-    return TRVCouponCell::heightFor(coupon.activeDesc().value_or(QString()), coupon.activeResource().value_or(QString()),
-                                    table->width());
+    return TRVCouponCell::heightFor(coupon.activeDesc().value_or(QString()), coupon.expiryDate().value_or(QString()),
+                                    coupon.activeResource().value_or(QString()), table->width());
 }
 
 void TRVMerchantCouponDetailViewController::openPage(const std::optional<QString>& url)
