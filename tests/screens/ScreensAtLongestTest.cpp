@@ -132,7 +132,10 @@ const QSet<QString>& openingsShowingNoStoredValue()
         // A coupon's port: the web page its address names, opened without one.
         "MainlandCouponPort",
         // Data the store is not filled with at its longest yet: the service
-        // points (near, followed, searched, chosen for a pick-up, on the map).
+        // points (near, followed, searched, chosen for a pick-up, on the
+        // map). Filled, their lists' rows cut the longest name and address
+        // to one line each, and the detail and the map cut them too: those
+        // screens are to be mended first.
         "MainlandNearbyPoints", "MainlandPoint", "MainlandPointMap", "MainlandPointRouteMap",
         "MainlandFollowedPoints", "MainlandSelfPickUp", "HongKongNearby", "HongKongNearbyPointMap",
         "HongKongNearbyPointRoute", "HongKongNearbyPointsOnTheMap", "HongKongPointMap",

@@ -1,7 +1,8 @@
 // The service-point family: points near a position, the member's followed
 // points, one point's detail, likes and follows, and the county search. The
-// points are sample data; each member's likes and follows are kept (every
-// member follows the first Shanghai and the Yau Ma Tei point until they stop).
+// points are sample data, their names, addresses and telephones kept in the
+// store; each member's likes and follows are kept (every member follows the
+// first Shanghai and the Yau Ma Tei point until they stop).
 // "Near" means within kNearbyMetres of the asked position, nearest first, with
 // the true distance, so that the count and the list agree wherever one asks.
 #include "handlers/Envelope.h"
@@ -16,6 +17,7 @@
 #include "location/ServerDatum.h"
 #include "store/Store.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrlQuery>
@@ -128,17 +130,45 @@ platform::GeoCoordinate wgs84Of(const Point& point)
     return platform::wgs84FromServer({text(point.latitude).toDouble(), text(point.longitude).toDouble()}, side);
 }
 
-QJsonObject summary(const Point& point, int distance)
+// A point's texts as the store keeps them: name, address and telephone.
+struct PointTexts
 {
+    QString name;
+    QString address;
+    QString phone;
+};
+
+using TextsById = QHash<QString, PointTexts>;
+
+// The store's texts of every point; a point the store has none of keeps its sample texts.
+TextsById pointTexts(const Store& store)
+{
+    TextsById texts;
+    const auto rows = store.select(QStringLiteral("SELECT * FROM service_point"));
+    for (const QVariantMap& row : rows.value_or(QList<QVariantMap>()))
+        texts.insert(row.value(QStringLiteral("store_id")).toString(),
+                     {row.value(QStringLiteral("store_name")).toString(), row.value(QStringLiteral("address")).toString(),
+                      row.value(QStringLiteral("phone")).toString()});
+    return texts;
+}
+
+PointTexts textsOf(const Point& point, const TextsById& texts)
+{
+    return texts.value(text(point.id), {text(point.name), text(point.address), text(point.phone)});
+}
+
+QJsonObject summary(const Point& point, int distance, const TextsById& texts)
+{
+    const PointTexts shown = textsOf(point, texts);
     return QJsonObject{
         {QStringLiteral("store_id"), text(point.id)},
         {QStringLiteral("deptCode"), QString(QStringLiteral("D") + text(point.id))},
         {QStringLiteral("virtualAddr"), QString(QStringLiteral("V") + text(point.id))},
-        {QStringLiteral("store_name"), text(point.name)},
-        {QStringLiteral("address"), text(point.address)},
+        {QStringLiteral("store_name"), shown.name},
+        {QStringLiteral("address"), shown.address},
         {QStringLiteral("store_picUrl"),
          QStringLiteral("http://127.0.0.1/img/store/%1.png").arg(text(point.id))},
-        {QStringLiteral("phone"), text(point.phone)},
+        {QStringLiteral("phone"), shown.phone},
         {QStringLiteral("service_content_type"), text(point.services)},
         {QStringLiteral("store_type"), text(point.kind)},
         {QStringLiteral("longitude"), text(point.longitude)},
@@ -177,14 +207,16 @@ std::optional<int> metresFromCaller(const Call& call, const Point& point)
 // gives each point its distance from there, as the nearby list does, so that
 // a point followed and nearby reads the same; a call without one (a county's
 // search) numbers them 300 m apart in the list's order.
-QJsonObject pageOfPoints(const Call& call, const QList<const Point*>& points)
+QJsonObject pageOfPoints(const Call& call, const Store& store, const QList<const Point*>& points)
 {
     const Paging paging = pagingOf(call);
     if (!paging.isValid())
         return badParameter();
+    const TextsById texts = pointTexts(store);
     QJsonArray all;
     for (qsizetype i = 0; i < points.size(); ++i)
-        all.append(summary(*points[i], metresFromCaller(call, *points[i]).value_or(300 * static_cast<int>(i + 1))));
+        all.append(summary(*points[i], metresFromCaller(call, *points[i]).value_or(300 * static_cast<int>(i + 1)),
+                           texts));
     QJsonObject result = pagingFields(paging, all.size());
     result.insert(QStringLiteral("results"), pageOf(all, paging));
     return Envelope::success(result);
@@ -212,16 +244,17 @@ QList<NearPoint> pointsNear(const Call& call)
     return near;
 }
 
-QJsonObject nearby(const Call& call, Store&)
+QJsonObject nearby(const Call& call, Store& store)
 {
     if (!hasPosition(call))
         return badParameter();
     const Paging paging = pagingOf(call);
     if (!paging.isValid())
         return badParameter();
+    const TextsById texts = pointTexts(store);
     QJsonArray all;
     for (const NearPoint& near : pointsNear(call))
-        all.append(summary(*near.point, near.metres));
+        all.append(summary(*near.point, near.metres, texts));
     QJsonObject result = pagingFields(paging, all.size());
     result.insert(QStringLiteral("results"), pageOf(all, paging));
     return Envelope::success(result);
@@ -267,7 +300,7 @@ QJsonObject followed(const Call& call, Store& store, const QVariantMap& member)
         if (follows(store, memberNoOf(member), point))
             points.append(&point);
     }
-    return pageOfPoints(call, points);
+    return pageOfPoints(call, store, points);
 }
 
 const Point* findPoint(const QString& id)
@@ -307,9 +340,9 @@ QJsonObject detail(const Call& call, Store& store)
     const Point* point = findPoint(call.param(QStringLiteral("store_id")));
     if (!point)
         return redirectPointDetail(call, store);
-    QJsonObject result = summary(*point, 0);
+    QJsonObject result = summary(*point, 0, pointTexts(store));
     result.remove(QStringLiteral("distance"));
-    result.insert(QStringLiteral("detailAddress"), text(point->address));
+    result.insert(QStringLiteral("detailAddress"), result.value(QStringLiteral("address")));
     result.insert(QStringLiteral("store_imageUrl"),
                   QStringLiteral("http://127.0.0.1/img/store/%1-large.png").arg(text(point->id)));
     result.insert(QStringLiteral("service_time"), QStringLiteral("09:00-21:00"));
@@ -358,7 +391,7 @@ QJsonObject follow(const Call& call, Store& store, const QVariantMap& member)
 }
 
 // The points of a county, of one kind and service when given (the empty text: any).
-QJsonObject search(const Call& call, Store&)
+QJsonObject search(const Call& call, Store& store)
 {
     const QString county = call.param(QStringLiteral("countyId"));
     const QString kind = call.param(QStringLiteral("storeType"));
@@ -372,7 +405,7 @@ QJsonObject search(const Call& call, Store&)
             (service.isEmpty() || offered == service || offered == QLatin1String("3")))
             points.append(&point);
     }
-    return pageOfPoints(call, points);
+    return pageOfPoints(call, store, points);
 }
 
 } // namespace
@@ -433,6 +466,20 @@ std::optional<QString> servicePointServices(const QString& id)
     if (!point)
         return std::nullopt;
     return text(point->services);
+}
+
+bool seedServicePoints(Store& store)
+{
+    for (const Point& point : kPoints) {
+        if (!store.exec(QStringLiteral("INSERT INTO service_point (store_id, store_name, address, phone)"
+                                       " VALUES (:id, :name, :address, :phone)"),
+                        {{QStringLiteral("id"), text(point.id)},
+                         {QStringLiteral("name"), text(point.name)},
+                         {QStringLiteral("address"), text(point.address)},
+                         {QStringLiteral("phone"), text(point.phone)}}))
+            return false;
+    }
+    return true;
 }
 
 QStringList servicePointIds()

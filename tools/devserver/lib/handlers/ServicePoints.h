@@ -13,4 +13,8 @@ std::optional<QString> servicePointServices(const QString& id);
 // The ids of every sample service point, in the server's order.
 QStringList servicePointIds();
 
+class Store;
+// The sample service points' texts (name, address, telephone) into the store.
+bool seedServicePoints(Store& store);
+
 } // namespace devserver

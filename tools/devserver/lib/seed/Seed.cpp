@@ -1,5 +1,6 @@
 #include "seed/Seed.h"
 
+#include "handlers/ServicePoints.h"
 #include "store/Store.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ bool seedStore(Store& store)
         {QStringLiteral("member"), seedMembers},
         {QStringLiteral("message"), seedMessages},
         {QStringLiteral("coupon"), seedCoupons},
+        {QStringLiteral("service_point"), seedServicePoints},
     };
     bool ok = true;
     for (const Family& family : families) {

@@ -145,7 +145,8 @@ const QList<QStringList>& schemaSteps()
         {
             QStringLiteral("ALTER TABLE member_order ADD COLUMN currencyCode TEXT NOT NULL DEFAULT ''"),
         },
-        // 7: the message centre's messages and the coupons. A message is on
+        // 7: the message centre's messages, the coupons and the service
+        // points' texts. A message is on
         // one list ("0" shipment messages, "1".."3" the others) in the order
         // of `position`, newest first; memNo '' is sample data on every
         // member's list.
@@ -168,6 +169,10 @@ const QList<QStringList>& schemaSteps()
                            " companyName TEXT NOT NULL, activeDesc TEXT NOT NULL DEFAULT '',"
                            " activeResource TEXT NOT NULL DEFAULT '', activeTimeDesc TEXT NOT NULL DEFAULT '',"
                            " couponsType TEXT NOT NULL DEFAULT '1', couponsValue TEXT NOT NULL DEFAULT '')"),
+            // The service points' texts: where each stands, its kind and what
+            // it offers are the server's own.
+            QStringLiteral("CREATE TABLE service_point (store_id TEXT PRIMARY KEY, store_name TEXT NOT NULL,"
+                           " address TEXT NOT NULL, phone TEXT NOT NULL DEFAULT '')"),
         },
     };
     return steps;
