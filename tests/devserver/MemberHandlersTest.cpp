@@ -542,6 +542,37 @@ TEST_F(MemberHandlersTest, TheCouponUsageCountsTheCouponsTheListsGive)
     EXPECT_EQ(usage.value(QStringLiteral("sumAmt")).toInt(), amount);
 }
 
+// The messages, the coupons, the partners' privileges and the service
+// points' texts are the store's: what it holds is what the lists and the
+// detail answer, so that a test can give a member other ones.
+TEST_F(MemberHandlersTest, TheMessagesCouponsAndPointsAnswerWhatTheStoreHolds)
+{
+    const struct
+    {
+        const char* written;
+        const char* method;
+        QVariantMap params;
+        const char* text;
+    } cases[] = {
+        {"UPDATE message SET content = '快件已放在前台' WHERE id = '01001'", "message.query",
+         {{"memNo", kSampleMember}, {"type", "0"}, {"pageNo", "1"}, {"pageSize", "20"}}, "快件已放在前台"},
+        {"UPDATE coupon SET checkCode = '20261216' WHERE status = 'NEW'", "coupon.couponList",
+         {{"memNo", kSampleMember}, {"status", "1"}}, "20261216"},
+        {"UPDATE partner_coupon SET companyName = '星河咖啡'", "coupons.myCoupons", {{"memNo", kSampleMember}},
+         "星河咖啡"},
+        {"UPDATE service_point SET store_name = '科苑路服务点' WHERE store_id = 'S1001'", "store.detail",
+         {{"store_id", "S1001"}}, "科苑路服务点"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        const QString before = QString::fromUtf8(QJsonDocument(okResult(QString::fromLatin1(c.method), c.params)).toJson());
+        EXPECT_FALSE(before.contains(QString::fromUtf8(c.text)));
+        ASSERT_TRUE(server().store().exec(QString::fromUtf8(c.written)));
+        const QString after = QString::fromUtf8(QJsonDocument(okResult(QString::fromLatin1(c.method), c.params)).toJson());
+        EXPECT_TRUE(after.contains(QString::fromUtf8(c.text))) << after.toStdString();
+    }
+}
+
 namespace {
 
 // Hong Kong and Macau numbers have 8 digits, Taiwan's 9 or 10; other regions are not checked.
