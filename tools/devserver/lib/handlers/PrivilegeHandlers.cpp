@@ -128,13 +128,20 @@ QString couponStatus(const QString& asked)
     return names.value(asked);
 }
 
-// The member's coupons and the sample ones every member holds.
-QList<QVariantMap> couponsOf(Store& store, const QVariantMap& member)
+// The rows of `table` (the coupons or the partners' privileges, by their
+// number) the member holds, with the sample ones every member holds.
+QList<QVariantMap> heldBy(Store& store, const QVariantMap& member, const char* table, const char* number)
 {
     return store
-        .select(QStringLiteral("SELECT * FROM coupon WHERE memNo IN ('', :memNo) ORDER BY couponNo"),
+        .select(QStringLiteral("SELECT * FROM %1 WHERE memNo IN ('', :memNo) ORDER BY %2")
+                    .arg(QLatin1String(table), QLatin1String(number)),
                 {{QStringLiteral("memNo"), member.value(QStringLiteral("memNo")).toString()}})
         .value_or(QList<QVariantMap>());
+}
+
+QList<QVariantMap> couponsOf(Store& store, const QVariantMap& member)
+{
+    return heldBy(store, member, "coupon", "couponNo");
 }
 
 QJsonObject couponList(const Call& call, Store& store, const QVariantMap& member)
@@ -192,13 +199,9 @@ QJsonObject partnerPrivilege(const QVariantMap& row)
     return privilege;
 }
 
-// The partners' privileges the member holds, and the sample ones every member holds.
 QList<QVariantMap> partnerPrivilegesOf(Store& store, const QVariantMap& member)
 {
-    return store
-        .select(QStringLiteral("SELECT * FROM partner_coupon WHERE memNo IN ('', :memNo) ORDER BY couponsNo"),
-                {{QStringLiteral("memNo"), member.value(QStringLiteral("memNo")).toString()}})
-        .value_or(QList<QVariantMap>());
+    return heldBy(store, member, "partner_coupon", "couponsNo");
 }
 
 // The privilege of the number asked; a number the store does not know names
