@@ -299,6 +299,35 @@ TEST_F(TextClearanceCheckTest, ATextKeepsFourPixelsFromWhatIsDrawnOnItsLineAndFr
              label(r, QStringLiteral("Hong Kong"), QRect(20, 22, 150, 18));
          },
          nullptr},
+        {"a row's text scrolled under a list's pinned header, a picture view of a ground and a frame",
+         [&](QWidget* r) {
+             label(r, kCaption, QRect(20, 12, 150, 20));
+             auto* header = new ui::ImageView(r);
+             header->setBackgroundColor(QColor(240, 240, 240));
+             header->setBorder(1, QColor(200, 200, 200));
+             header->setGeometry(0, 12 + inkHead(kCaption, 20) + 1, r->width(), 30);
+             header->show();
+         },
+         nullptr},
+        {"a divider two pixels after the letters, under a picture view with nothing to draw",
+         [&](QWidget* r) {
+             label(r, kCaption, QRect(20, 12, 150, 20));
+             block(r, QRect(end + 2, 0, 1, 44), QColor(200, 200, 200));
+             auto* empty = new ui::ImageView(r);
+             empty->setGeometry(0, 0, r->width(), 44);
+             empty->show();
+         },
+         "keeps 2 px from something drawn on its right"},
+        {"a framed picture view with no picture two pixels after the letters",
+         [&](QWidget* r) {
+             label(r, kCaption, QRect(20, 12, 150, 20));
+             auto* framed = new ui::ImageView(r);
+             framed->setBackgroundColor(QColor(240, 240, 240));
+             framed->setBorder(1, QColor(200, 200, 200));
+             framed->setGeometry(end + 2, 4, 60, 36);
+             framed->show();
+         },
+         "keeps 2 px from something drawn on its right"},
         {"a button's picture against its title",
          [&](QWidget* r) {
              auto* button = new ui::Button(ui::Button::Type::Custom, r);
