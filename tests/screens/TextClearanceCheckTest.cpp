@@ -106,6 +106,17 @@ protected:
         return qFloor(baseline + metrics.tightBoundingRect(text).top());
     }
 
+    // A picture view with no picture that draws a grey ground and frame of its
+    // own, as a list's header pinned over its rows does.
+    static void framedPictureView(QWidget* row, const QRect& frame)
+    {
+        auto* view = new ui::ImageView(row);
+        view->setBackgroundColor(QColor(240, 240, 240));
+        view->setBorder(1, QColor(200, 200, 200));
+        view->setGeometry(frame);
+        view->show();
+    }
+
     // A white card framed in grey across the row from y 2, `height` high.
     static QWidget* card(QWidget* row, int height)
     {
@@ -302,11 +313,7 @@ TEST_F(TextClearanceCheckTest, ATextKeepsFourPixelsFromWhatIsDrawnOnItsLineAndFr
         {"a row's text scrolled under a list's pinned header, a picture view of a ground and a frame",
          [&](QWidget* r) {
              label(r, kCaption, QRect(20, 12, 150, 20));
-             auto* header = new ui::ImageView(r);
-             header->setBackgroundColor(QColor(240, 240, 240));
-             header->setBorder(1, QColor(200, 200, 200));
-             header->setGeometry(0, 12 + inkHead(kCaption, 20) + 1, r->width(), 30);
-             header->show();
+             framedPictureView(r, QRect(0, 12 + inkHead(kCaption, 20) + 1, r->width(), 30));
          },
          nullptr},
         {"a divider two pixels after the letters, under a picture view with nothing to draw",
@@ -321,11 +328,7 @@ TEST_F(TextClearanceCheckTest, ATextKeepsFourPixelsFromWhatIsDrawnOnItsLineAndFr
         {"a framed picture view with no picture two pixels after the letters",
          [&](QWidget* r) {
              label(r, kCaption, QRect(20, 12, 150, 20));
-             auto* framed = new ui::ImageView(r);
-             framed->setBackgroundColor(QColor(240, 240, 240));
-             framed->setBorder(1, QColor(200, 200, 200));
-             framed->setGeometry(end + 2, 4, 60, 36);
-             framed->show();
+             framedPictureView(r, QRect(end + 2, 4, 60, 36));
          },
          "keeps 2 px from something drawn on its right"},
         {"a button's picture against its title",
