@@ -45,6 +45,7 @@
 // is counted, which on a busy machine compares better than the seconds:
 //   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=/tmp/open.out
 //       build/bench/bench/screen_open_bench --benchmark_filter='^OrderForm/'
+// With TRELVO_BENCH_COUNT=first it counts each case's first opening instead.
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "StartupEnvironment.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
@@ -123,6 +124,9 @@ constexpr int kServicePoints = 50;
 constexpr quint64 kServicePointsTicket = 1'000'000'000;
 constexpr int kFewRows = 50;
 constexpr int kManyRows = 5000;
+// Which openings callgrind counts: the timed ones, or with TRELVO_BENCH_COUNT=first
+// each case's first opening alone (what a process pays once for a page).
+const bool kCountFirstOpenings = qgetenv("TRELVO_BENCH_COUNT") == "first";
 // Runs per case; TRELVO_BENCH_RUNS gives more, for a profiler to see the openings.
 const int kRuns = [] {
     const int runs = qEnvironmentVariableIntValue("TRELVO_BENCH_RUNS");
@@ -317,7 +321,17 @@ void timeOpening(benchmark::State& state, const std::string& name,
     if (!firstOpeningMs.count(name)) {
         QElapsedTimer clock;
         double elapsed = 0;
-        openOnce([&clock] { clock.start(); }, [&clock, &elapsed] { elapsed = clock.nsecsElapsed() / 1e6; });
+        openOnce(
+            [&clock] {
+                if (kCountFirstOpenings)
+                    TRV_CALLGRIND_TOGGLE();
+                clock.start();
+            },
+            [&clock, &elapsed] {
+                elapsed = clock.nsecsElapsed() / 1e6;
+                if (kCountFirstOpenings)
+                    TRV_CALLGRIND_TOGGLE();
+            });
         firstOpeningMs[name] = elapsed;
     }
     for (auto _ : state) {
@@ -325,10 +339,12 @@ void timeOpening(benchmark::State& state, const std::string& name,
         openOnce(
             [&state] {
                 state.ResumeTiming();
-                TRV_CALLGRIND_TOGGLE();
+                if (!kCountFirstOpenings)
+                    TRV_CALLGRIND_TOGGLE();
             },
             [&state] {
-                TRV_CALLGRIND_TOGGLE();
+                if (!kCountFirstOpenings)
+                    TRV_CALLGRIND_TOGGLE();
                 state.PauseTiming();
             });
         state.ResumeTiming();

@@ -417,16 +417,22 @@ TEST(GazetteerFile, APlaceNotPlacedIsKnownByNameAndFoundNowhere)
     }
 }
 
-// The words a wrapped line keeps whole are made of the places' names, read
-// from the table of places alone: every name the whole reading gives, in its
-// order, and nothing from data that is no gazetteer.
+// The words a wrapped line keeps whole are made of the places' names, and a
+// screen tells by each place's two scripts whether a name is written in its
+// own, both read from the table of places alone: every name the whole reading
+// gives, in its order, and nothing from data that is no gazetteer.
 TEST(GazetteerFile, ThePlaceNamesAloneAreEveryPlacesNames)
 {
     QStringList expected;
+    QStringList simplified;
+    QStringList traditional;
     const Gazetteer& whole = gazetteerUnderTest();
     for (const QList<GazetteerPlace>* places : {&whole.places(), &whole.notPlaced()}) {
-        for (const GazetteerPlace& place : *places)
+        for (const GazetteerPlace& place : *places) {
             expected << place.simplified << place.traditional << place.aliases;
+            simplified << place.simplified;
+            traditional << place.traditional;
+        }
     }
     ASSERT_GT(expected.size(), 6000);
     EXPECT_EQ(Gazetteer::bundledPlaceNames(), expected);
@@ -435,4 +441,17 @@ TEST(GazetteerFile, ThePlaceNamesAloneAreEveryPlacesNames)
     EXPECT_TRUE(Gazetteer::placeNamesOf(data.left(60)).isEmpty()) << "cut short in its places";
     EXPECT_TRUE(Gazetteer::placeNamesOf(QByteArray("TRVGAZ02") + data.mid(8)).isEmpty()) << "another version";
     EXPECT_TRUE(Gazetteer::placeNamesOf(QByteArray()).isEmpty());
+
+    for (const QList<GazetteerScripts>& scripts : {Gazetteer::bundledPlaceScripts(), Gazetteer::placeScriptsOf(data)}) {
+        QStringList readSimplified;
+        QStringList readTraditional;
+        for (const GazetteerScripts& place : scripts) {
+            readSimplified << place.simplified;
+            readTraditional << place.traditional;
+        }
+        EXPECT_EQ(readSimplified, simplified);
+        EXPECT_EQ(readTraditional, traditional);
+    }
+    EXPECT_TRUE(Gazetteer::placeScriptsOf(data.left(60)).isEmpty()) << "cut short in its places";
+    EXPECT_TRUE(Gazetteer::placeScriptsOf(QByteArray("TRVGAZ02") + data.mid(8)).isEmpty()) << "another version";
 }

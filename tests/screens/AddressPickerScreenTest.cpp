@@ -10,6 +10,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Base/TRVPlaceNameScript.h"
 
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
@@ -120,6 +121,9 @@ protected:
 
 TEST_F(AddressPickerScreen, AUserTapsProvinceCityAndCountyAndTheFormHearsThePlace)
 {
+    // The mainland's names come in its own script: none of them asks the whole
+    // gazetteer, which a first opening would wait a hundred milliseconds and more to read.
+    const int decided = TRVPlaceNamesDecidedByGazetteer();
     open(TRVAddressPickerViewController::ServicePointModule);
     EXPECT_EQ(host->picker->regionSC()->titles(), (QStringList{"中国大陆", "港澳台"}));
     EXPECT_EQ(host->picker->addressCV()->y(), host->picker->searchBar()->height() + 49);
@@ -149,6 +153,7 @@ TEST_F(AddressPickerScreen, AUserTapsProvinceCityAndCountyAndTheFormHearsThePlac
     EXPECT_EQ(stack->topViewController(), host) << "the picker popped itself";
     EXPECT_EQ(host->placeLabel->text(), QStringLiteral("广东省 深圳市 南山区"));
     snapshot("4-chosen");
+    EXPECT_EQ(TRVPlaceNamesDecidedByGazetteer(), decided) << "no name of the mainland's was looked up";
 }
 
 TEST_F(AddressPickerScreen, HotCitiesTabsAndTheProvinceButtonOfTheFreightQuery)

@@ -347,7 +347,10 @@ TEST(ShopSearchRulesTest, AChosenRegionShowsItsCountyOrWhereThePolicySaysItsWhol
 // it (the region database in the phone's language, the map service in the
 // place's own script): standing on Hengqin a Macau screen names "香洲區", a
 // mainland one standing in Mong Kok "油尖旺区". Only a place named whole, as
-// the gazetteer writes it, changes; overseas every name stays as given.
+// the gazetteer writes it, changes; overseas every name stays as given. The
+// whole gazetteer (read in a hundred milliseconds and more) decides only a
+// name that the other script writes otherwise: a mainland screen's simplified
+// names never ask it.
 TEST(PlaceNameScriptTest, APlaceIsNamedInTheScreensCharacters)
 {
     const struct
@@ -356,25 +359,34 @@ TEST(PlaceNameScriptTest, APlaceIsNamedInTheScreensCharacters)
         const char* name;
         QStringList above;
         const char* shown;
+        bool gazetteerDecides;
     } cases[] = {
-        {1, "香洲区", {"广东省", "珠海市"}, "香洲區"},
-        {1, "广东省", {}, "廣東省"},
-        {1, "台湾", {}, "台灣"},
-        {1, "南山区", {"广东省", "深圳市"}, "南山區"},
-        {1, "香洲區", {"广东省", "珠海市"}, "香洲區"},
-        {0, "油尖旺區", {"香港", "九龍"}, "油尖旺区"},
-        {0, "廣東省", {}, "广东省"},
-        {0, "广东省", {}, "广东省"},
-        {2, "香洲区", {"广东省", "珠海市"}, "香洲区"},
+        {1, "香洲区", {"广东省", "珠海市"}, "香洲區", true},
+        {1, "广东省", {}, "廣東省", true},
+        {1, "台湾", {}, "台灣", true},
+        {1, "南山区", {"广东省", "深圳市"}, "南山區", true},
+        {1, "香洲區", {"广东省", "珠海市"}, "香洲區", false},
+        {1, "深圳市", {"广东省"}, "深圳市", false},
+        {0, "油尖旺區", {"香港", "九龍"}, "油尖旺区", true},
+        {0, "廣東省", {}, "广东省", true},
+        {0, "广东省", {}, "广东省", false},
+        {0, "南山区", {"广东省", "深圳市"}, "南山区", false},
+        {0, "台北市", {"台湾"}, "台北市", false},
+        {0, " 廣東省 ", {}, "广东省", true},
+        {0, " 广东省 ", {}, "广东省", true},
+        {2, "香洲区", {"广东省", "珠海市"}, "香洲区", false},
         // A stem or a street is no place named whole.
-        {1, "南京", {}, "南京"},
-        {1, "中山路88号", {}, "中山路88号"},
-        {1, "", {}, ""},
+        {1, "南京", {}, "南京", false},
+        {1, "中山路88号", {}, "中山路88号", false},
+        {1, " 中山路88号", {}, " 中山路88号", true},
+        {1, "", {}, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " in region " + std::to_string(c.region));
         TRVPersistentManager::getInstance().setM_regionType(c.region);
+        const int decided = TRVPlaceNamesDecidedByGazetteer();
         EXPECT_EQ(TRVPlaceNameInRegionScript(QString::fromUtf8(c.name), c.above), QString::fromUtf8(c.shown));
+        EXPECT_EQ(TRVPlaceNamesDecidedByGazetteer() - decided, c.gazetteerDecides ? 1 : 0);
     }
     TRVPersistentManager::getInstance().setM_regionType(1);
     EXPECT_EQ(TRVPlaceNamesInRegionScript({QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区")}),

@@ -106,6 +106,17 @@ protected:
         return qFloor(baseline + metrics.tightBoundingRect(text).top());
     }
 
+    // A picture view with no picture that draws a grey ground and frame of its
+    // own, as a list's header pinned over its rows does.
+    static void framedPictureView(QWidget* row, const QRect& frame)
+    {
+        auto* view = new ui::ImageView(row);
+        view->setBackgroundColor(QColor(240, 240, 240));
+        view->setBorder(1, QColor(200, 200, 200));
+        view->setGeometry(frame);
+        view->show();
+    }
+
     // A white card framed in grey across the row from y 2, `height` high.
     static QWidget* card(QWidget* row, int height)
     {
@@ -299,6 +310,27 @@ TEST_F(TextClearanceCheckTest, ATextKeepsFourPixelsFromWhatIsDrawnOnItsLineAndFr
              label(r, QStringLiteral("Hong Kong"), QRect(20, 22, 150, 18));
          },
          nullptr},
+        {"a row's text scrolled under a list's pinned header, a picture view of a ground and a frame",
+         [&](QWidget* r) {
+             label(r, kCaption, QRect(20, 12, 150, 20));
+             framedPictureView(r, QRect(0, 12 + inkHead(kCaption, 20) + 1, r->width(), 30));
+         },
+         nullptr},
+        {"a divider two pixels after the letters, under a picture view with nothing to draw",
+         [&](QWidget* r) {
+             label(r, kCaption, QRect(20, 12, 150, 20));
+             block(r, QRect(end + 2, 0, 1, 44), QColor(200, 200, 200));
+             auto* empty = new ui::ImageView(r);
+             empty->setGeometry(0, 0, r->width(), 44);
+             empty->show();
+         },
+         "keeps 2 px from something drawn on its right"},
+        {"a framed picture view with no picture two pixels after the letters",
+         [&](QWidget* r) {
+             label(r, kCaption, QRect(20, 12, 150, 20));
+             framedPictureView(r, QRect(end + 2, 4, 60, 36));
+         },
+         "keeps 2 px from something drawn on its right"},
         {"a button's picture against its title",
          [&](QWidget* r) {
              auto* button = new ui::Button(ui::Button::Type::Custom, r);

@@ -657,12 +657,14 @@ QRegion webPages(QWidget* window)
 }
 
 // A picture view left shown with no picture (the start-up picture once its
-// one showing is over) draws nothing: it hides no text under it.
+// one showing is over) draws nothing: it hides no text under it. One with a
+// ground or a frame of its own (a list's header pinned over the rows that
+// scroll under it) draws them, and hides what lies under it.
 bool emptyPicture(const QWidget* widget)
 {
     const auto* picture = qobject_cast<const ui::ImageView*>(widget);
     return picture && !picture->isAnimating() && picture->image().isNull() && !picture->autoFillBackground() &&
-           !picture->testAttribute(Qt::WA_StyledBackground);
+           !picture->testAttribute(Qt::WA_StyledBackground) && !picture->layer().isVisible();
 }
 
 // Buttons whose design sets their picture right beside their title, with no

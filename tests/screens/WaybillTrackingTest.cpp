@@ -324,11 +324,7 @@ TEST_F(WaybillTrackingTest, FiveThousandNumbersOpenAScreenfulReadAndScrollToEver
     for (const int row : {0, 1, 15, 16, 2500, kNumbers - 1, kNumbers}) {
         SCOPED_TRACE(row);
         table->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
-        // At the end the pinned header hides a row whose number the every-settle
-        // check reads as touching the header's line: the rows there are read
-        // as they are laid out, without a settle.
-        if (row < kNumbers - 10)
-            ui::user::settle();
+        ui::user::settle();
         auto* cell = qobject_cast<TRVSearchWaybillBaseCell*>(table->cellForRow({0, row}));
         ASSERT_NE(cell, nullptr);
         if (row == kNumbers) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <tuple>
@@ -198,54 +199,98 @@ Gazetteer Gazetteer::fromFile(const QString& path)
     return std::move(*g);
 }
 
-QStringList Gazetteer::placeNamesOf(const QByteArray& data)
+namespace {
+
+// Hands `take` each line of a gazetteer's table of places as a function giving
+// its fields' UTF-8 bytes, found by their tabs, no outline read and no checksum:
+// only the fields taken are made texts (the whole table made one and parted as
+// text took most of the reading). False when the data is not a gazetteer of
+// this version or a line has the wrong number of fields.
+template <typename Take>
+bool forEachPlaceLine(const QByteArray& data, Take take)
 {
     if (!data.startsWith(kGazetteerMagic))
-        return {};
+        return false;
     GazetteerReader reader(data);
     reader.bytes(kGazetteerMagicSize + kGazetteerDigestSize);
     reader.bytes(reader.u32()); // its sources
-    const QString text = QString::fromUtf8(reader.bytes(reader.u32()));
+    const QByteArray table = reader.bytes(reader.u32());
     if (!reader.ok())
-        return {};
-    // Each line's fields found by their tabs: a list of pieces a line took most of the reading.
-    QStringList names;
-    const QStringView table(text);
-    for (qsizetype at = 0; at < table.size();) {
-        qsizetype end = table.indexOf(u'\n', at);
-        if (end < 0)
-            end = table.size();
-        const QStringView line = table.sliced(at, end - at);
+        return false;
+    const char* const begin = table.constData();
+    const char* const tableEnd = begin + table.size();
+    for (const char* at = begin; at < tableEnd;) {
+        const auto* newline = static_cast<const char*>(std::memchr(at, '\n', size_t(tableEnd - at)));
+        const char* const end = newline ? newline : tableEnd;
+        const char* const line = at;
         at = end + 1;
-        if (line.isEmpty())
+        if (end == line)
             continue;
-        std::array<qsizetype, kGazetteerFieldCount + 1> starts{};
+        std::array<const char*, kGazetteerFieldCount + 1> starts{};
+        starts[0] = line;
         int fields = 1;
-        for (qsizetype tab = line.indexOf(u'\t'); tab >= 0; tab = line.indexOf(u'\t', tab + 1)) {
+        for (const char* tab = line; (tab = static_cast<const char*>(std::memchr(tab, '\t', size_t(end - tab))));) {
             if (fields == kGazetteerFieldCount)
-                return {};
-            starts[size_t(fields++)] = tab + 1;
+                return false;
+            starts[size_t(fields++)] = ++tab;
         }
         if (fields != kGazetteerFieldCount)
-            return {};
-        starts[kGazetteerFieldCount] = line.size() + 1;
-        const auto field = [&line, &starts](int f) {
-            return line.sliced(starts[size_t(f)], starts[size_t(f) + 1] - 1 - starts[size_t(f)]);
-        };
-        names << field(2).toString() << field(3).toString();
-        for (const QStringView alias : field(8).tokenize(u'|', Qt::SkipEmptyParts))
-            names << alias.toString();
+            return false;
+        starts[kGazetteerFieldCount] = end + 1;
+        take([&starts](int f) {
+            return QByteArrayView(starts[size_t(f)], starts[size_t(f) + 1] - 1 - starts[size_t(f)]);
+        });
     }
-    return names;
+    return true;
+}
+
+// The bundled gazetteer's data where it lies: compiled in whole, not compressed.
+template <typename Read>
+auto readBundled(Read read)
+{
+    const QResource bundle(QStringLiteral(":/gazetteer/gazetteer.bin"));
+    if (!bundle.isValid() || bundle.compressionAlgorithm() != QResource::NoCompression)
+        return read(bundle.uncompressedData());
+    return read(QByteArray::fromRawData(reinterpret_cast<const char*>(bundle.data()), bundle.size()));
+}
+
+} // namespace
+
+QStringList Gazetteer::placeNamesOf(const QByteArray& data)
+{
+    QStringList names;
+    const bool read = forEachPlaceLine(data, [&names](const auto& field) {
+        names << QString::fromUtf8(field(2)) << QString::fromUtf8(field(3));
+        const QByteArrayView aliases = field(8);
+        for (qsizetype start = 0; start < aliases.size();) {
+            qsizetype bar = start;
+            while (bar < aliases.size() && aliases[bar] != '|')
+                ++bar;
+            if (bar > start)
+                names << QString::fromUtf8(aliases.sliced(start, bar - start));
+            start = bar + 1;
+        }
+    });
+    return read ? names : QStringList();
+}
+
+QList<GazetteerScripts> Gazetteer::placeScriptsOf(const QByteArray& data)
+{
+    QList<GazetteerScripts> scripts;
+    const bool read = forEachPlaceLine(data, [&scripts](const auto& field) {
+        scripts.append({QString::fromUtf8(field(2)), QString::fromUtf8(field(3))});
+    });
+    return read ? scripts : QList<GazetteerScripts>();
 }
 
 QStringList Gazetteer::bundledPlaceNames()
 {
-    // Compiled in whole, not compressed: the data is read where it lies.
-    const QResource bundle(QStringLiteral(":/gazetteer/gazetteer.bin"));
-    if (!bundle.isValid() || bundle.compressionAlgorithm() != QResource::NoCompression)
-        return placeNamesOf(bundle.uncompressedData());
-    return placeNamesOf(QByteArray::fromRawData(reinterpret_cast<const char*>(bundle.data()), bundle.size()));
+    return readBundled([](const QByteArray& data) { return placeNamesOf(data); });
+}
+
+QList<GazetteerScripts> Gazetteer::bundledPlaceScripts()
+{
+    return readBundled([](const QByteArray& data) { return placeScriptsOf(data); });
 }
 
 std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data, QString* why)

@@ -46,6 +46,13 @@ struct GazetteerPlace
     QString name() const;
 };
 
+// A place's name in both scripts, as its line of the gazetteer writes them.
+struct GazetteerScripts
+{
+    QString simplified;
+    QString traditional;
+};
+
 // A place with the places it lies in; parts that do not apply are null.
 struct GazetteerChain
 {
@@ -81,6 +88,11 @@ public:
     static QStringList placeNamesOf(const QByteArray& data);
     // Those of the bundled gazetteer, read without a copy of it.
     static QStringList bundledPlaceNames();
+    // Each place's name in both scripts, in the order of placeNamesOf, read as
+    // lightly (what a screen needs to tell whether a name is written in its
+    // script). Empty when the data is not a gazetteer.
+    static QList<GazetteerScripts> placeScriptsOf(const QByteArray& data);
+    static QList<GazetteerScripts> bundledPlaceScripts();
 
     // What the file was made from: the boundary and naming packages' versions
     // and the region database's, tab-separated.

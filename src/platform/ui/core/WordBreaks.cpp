@@ -45,14 +45,15 @@ using Words = QHash<QChar, QStringList>;
 // shorter (the longest, "黔西南布依族苗族自治州", has 11).
 constexpr qsizetype kLongestPlaceName = 12;
 
-void addName(QSet<QString>& words, QStringView name)
+void addName(QSet<QString>& words, const QString& name)
 {
     // Each part of a bracketed name is a name of its own: a line may end at the bracket.
     qsizetype start = 0;
     const auto keep = [&words, &name, &start](qsizetype end) {
-        const QStringView part = name.sliced(start, end - start);
+        const QStringView part = QStringView(name).sliced(start, end - start);
+        // A name of one part is kept as it was read, not copied.
         if (part.size() >= 2 && std::all_of(part.cbegin(), part.cend(), isHan))
-            words.insert(part.toString());
+            words.insert(part.size() == name.size() ? name : part.toString());
         start = end + 1;
     };
     for (qsizetype at = 0; at < name.size(); ++at) {
@@ -73,6 +74,7 @@ struct KnownWords
 Words byFirstCharacter(const QSet<QString>& names)
 {
     Words byFirst;
+    byFirst.reserve(names.size() / 4);
     for (const QString& name : names)
         byFirst[name.front()].append(name);
     for (QStringList& list : byFirst)

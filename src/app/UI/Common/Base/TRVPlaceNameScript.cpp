@@ -6,6 +6,44 @@
 #include "location/Gazetteer.h"
 
 #include <QHash>
+#include <QSet>
+
+namespace {
+
+// The places' names that the other script writes otherwise, each set in the
+// script it is written in: only such a name can change on a screen. Read from
+// the gazetteer's table of places alone, where the whole gazetteer (every
+// outline, its checksum) takes a hundred times as long: a screen whose names
+// already stand in its script reads no more than this.
+struct NamesWrittenOtherwise
+{
+    QSet<QString> simplified;
+    QSet<QString> traditional;
+};
+
+const NamesWrittenOtherwise& namesWrittenOtherwise()
+{
+    static const NamesWrittenOtherwise names = [] {
+        NamesWrittenOtherwise read;
+        for (const platform::GazetteerScripts& place : platform::Gazetteer::bundledPlaceScripts()) {
+            if (place.simplified == place.traditional || place.simplified.isEmpty() || place.traditional.isEmpty())
+                continue;
+            read.simplified.insert(place.simplified);
+            read.traditional.insert(place.traditional);
+        }
+        return read;
+    }();
+    return names;
+}
+
+int g_decidedByGazetteer = 0;
+
+} // namespace
+
+int TRVPlaceNamesDecidedByGazetteer()
+{
+    return g_decidedByGazetteer;
+}
 
 QString TRVPlaceNameInRegionScript(const QString& name, const QStringList& above)
 {
@@ -13,6 +51,15 @@ QString TRVPlaceNameInRegionScript(const QString& name, const QStringList& above
     const QString trimmed = name.trimmed();
     if ((region != 0 && region != 1) || trimmed.isEmpty())
         return name;
+    // A name changes only where it is a place's name in the other script that
+    // this script writes otherwise; every other name stays as it is written
+    // (a name with blanks around it leaves them only where a place is found,
+    // which the whole lookup tells).
+    const NamesWrittenOtherwise& otherwise = namesWrittenOtherwise();
+    if (trimmed.size() == name.size() &&
+        !(region == 1 ? otherwise.simplified : otherwise.traditional).contains(trimmed))
+        return name;
+    ++g_decidedByGazetteer;
     // A picker's rows and a form's fields ask for the same few names at every layout.
     static QHash<QString, QString> written;
     const QString key = QString::number(region) + QLatin1Char('\n') + above.join(QLatin1Char('\n')) +

@@ -16,6 +16,10 @@ class TRVRegionPersistentData;
 // their data gives them), stays as given. Only what a screen shows is written
 // so: what the application sends and keeps stays as it was found.
 QString TRVPlaceNameInRegionScript(const QString& name, const QStringList& above = {});
+// How many names this process has had the whole gazetteer decide (looked up
+// there, which reads it at the first, or kept from such a look-up): a screen
+// whose names stand in its script has it decide none.
+int TRVPlaceNamesDecidedByGazetteer();
 // A place's names from the largest down (a province, its city, the city's
 // district), each in the region's script.
 QStringList TRVPlaceNamesInRegionScript(const QStringList& names);
