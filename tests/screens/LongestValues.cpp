@@ -51,20 +51,39 @@ QString longestWord(const QString& name)
 }
 
 // The places of one region and level, longest in `script` first: by the
-// length of `measure` of their names, then by its width.
+// length of `measure` of their names, then by its width. Each name is measured
+// once, not at each of the sort's comparisons (thousands of places, each
+// compared some twenty times).
 QList<int> placesByLength(Region region, platform::GazetteerPlace::Level level, Script script,
                           const std::function<QString(const QString&)>& measure = [](const QString& name) { return name; })
 {
     const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
     const QList<platform::GazetteerPlace>& places = gazetteer.places();
-    QList<int> found;
+    struct Measured
+    {
+        int index;
+        qsizetype length;
+        qreal advance;
+    };
+    const QFont font = ui::Font::system(14);
+    QList<Measured> measured;
     for (int i = 0; i < places.size(); ++i) {
-        if (places.at(i).level == level && regionOf(gazetteer, i) == region && !nameIn(places.at(i), script).isEmpty())
-            found.append(i);
+        if (places.at(i).level != level || regionOf(gazetteer, i) != region)
+            continue;
+        const QString name = nameIn(places.at(i), script);
+        if (name.isEmpty())
+            continue;
+        const QString text = measure(name);
+        measured.append({i, text.size(), ui::textAdvance(text, font)});
     }
-    std::stable_sort(found.begin(), found.end(), [&](int a, int b) {
-        return longer(measure(nameIn(places.at(a), script)), measure(nameIn(places.at(b), script)));
+    // As `longer` orders them.
+    std::stable_sort(measured.begin(), measured.end(), [](const Measured& a, const Measured& b) {
+        return a.length != b.length ? a.length > b.length : a.advance > b.advance;
     });
+    QList<int> found;
+    found.reserve(measured.size());
+    for (const Measured& place : measured)
+        found.append(place.index);
     return found;
 }
 
