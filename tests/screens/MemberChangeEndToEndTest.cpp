@@ -83,7 +83,7 @@ TEST_F(MemberChangeEndToEndTest, TheNextMemberSeesNothingOfTheLastOnAnyOpenScree
     advance(TRVPageUtility::DelayMs);
     auto* book = qobject_cast<TRVAddressBookViewController*>(top());
     ASSERT_TRUE(book);
-    ASSERT_TRUE(testing_support::waitUntil([this] {
+    ASSERT_TRUE(testing_support::waitUntil([] {
         ui::user::settle();
         return !choicesShown().isEmpty();
     }));

@@ -424,7 +424,7 @@ TEST_F(OrderResultsOfTheMemberWhoLeft, TheResultAndItsPrintCodeClose)
     ASSERT_NO_FATAL_FAILURE(placeBooksOrder(&TRVFillOrderCell::subjoinBtn2, 2));
     auto* result = qobject_cast<SubmitSuccessViewController*>(top());
     ASSERT_TRUE(result);
-    ASSERT_NO_FATAL_FAILURE(loginEndsOn(QStringLiteral("order.selfTerminalsPrint"), [this, result] {
+    ASSERT_NO_FATAL_FAILURE(loginEndsOn(QStringLiteral("order.selfTerminalsPrint"), [result] {
         ASSERT_TRUE(ui::user::tap(result->searchOrderBtn()));
         advance(TRVPageUtility::DelayMs);
     }));

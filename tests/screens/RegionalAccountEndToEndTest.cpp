@@ -280,7 +280,7 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongUserRegistersLogsInBindsAPhoneAndLo
     snap("hk-my-account-changed");
 
     press(account->loginOutButton());
-    ASSERT_TRUE(testing_support::waitUntil([this] {
+    ASSERT_TRUE(testing_support::waitUntil([] {
         advance(TRVPageUtility::DelayMs);
         return !TRVDataControllerManager::getInstance().isLogin();
     }));

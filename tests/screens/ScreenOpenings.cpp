@@ -846,7 +846,9 @@ void ScreenOpenings::openOrderFormWithParties(const QString& sender, const QStri
             ui::user::settle();
             const QWidget* cell = book->tableview()->cellForRow({section, 0});
             const QList<ui::Label*> labels = cell ? cell->findChildren<ui::Label*>() : QList<ui::Label*>();
-            if (std::any_of(labels.begin(), labels.end(), [&name](const ui::Label* l) { return l->text() == name; }))
+            // A name of its own for the lambda: clang 14 cannot capture a structured binding.
+            const QString& wanted = name;
+            if (std::any_of(labels.begin(), labels.end(), [&wanted](const ui::Label* l) { return l->text() == wanted; }))
                 found = section;
         }
         ASSERT_GE(found, 0) << name.toStdString() << " is in the book";

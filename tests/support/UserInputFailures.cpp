@@ -8,7 +8,7 @@ namespace {
 
 const bool installed = [] {
     ui::user::setFailureReporter([](const ui::user::Failure& failure) {
-        ADD_FAILURE_AT(failure.where.file_name(), int(failure.where.line())) << failure.message.toStdString();
+        ADD_FAILURE_AT(failure.where.file, int(failure.where.line)) << failure.message.toStdString();
     });
     return true;
 }();

@@ -15,6 +15,7 @@
 #include "core/TextMeasure.h"
 #include "core/WordBreaks.h"
 
+#include <limits>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -305,6 +306,10 @@ TEST_F(ControlsTest, AWrappedSizeIsKeptPerTextWidthAndLineLimit)
                   label.sizeThatFits(QSize(q.width, 0)).height())
             << "measured as drawn";
     }
+    // A text with no width limit of its own is measured in the largest float (as a bubble
+    // button's tag asks): one line, as in any width that holds it.
+    EXPECT_EQ(measureText(address, font, std::numeric_limits<float>::max()), measureText(address, font, oneLine));
+    EXPECT_EQ(measureText(address, font, std::numeric_limits<double>::max()), measureText(address, font, oneLine));
 }
 
 TEST_F(ControlsTest, LabelDrawsTheLineThatElidingGives)

@@ -28,10 +28,15 @@ class RefusedInput
 public:
     RefusedInput()
     {
-        m_previous = user::setFailureReporter([this](const user::Failure& failure) { messages << failure.message; });
+        m_previous = user::setFailureReporter([this](const user::Failure& failure) {
+            messages << failure.message;
+            places << QStringLiteral("%1:%2").arg(QString::fromUtf8(failure.where.file)).arg(failure.where.line);
+        });
     }
     ~RefusedInput() { user::setFailureReporter(std::move(m_previous)); }
     QStringList messages;
+    // Where each refused call was made: the test's own line, not the kit's.
+    QStringList places;
 
 private:
     user::FailureReporter m_previous;
@@ -148,10 +153,16 @@ TEST_P(ContainerReach, AFieldAndAButtonTakeATapAndTheFieldTheKeyboardUnlessTheCo
     EXPECT_EQ(user::hasKeyboard(placed.field), c.reachable);
     EXPECT_EQ(placed.field->isFirstResponder(), c.reachable);
     RefusedInput refused;
+    const int typedAt = __LINE__ + 1;
     user::type(placed.field, QStringLiteral("6123"));
     user::pressKey(placed.field, Qt::Key_Backspace);
     EXPECT_EQ(placed.field->text(), c.reachable ? QStringLiteral("612") : QString());
     EXPECT_EQ(refused.messages.size(), c.reachable ? 0 : 2) << "once for the text, once for the key";
+    if (!c.reachable) {
+        const QString here = QString::fromUtf8(__FILE__);
+        EXPECT_EQ(refused.places, QStringList({here + QStringLiteral(":%1").arg(typedAt),
+                                               here + QStringLiteral(":%1").arg(typedAt + 1)}));
+    }
 }
 
 const ContainerCase containerCases[] = {

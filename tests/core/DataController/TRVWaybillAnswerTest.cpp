@@ -132,7 +132,8 @@ TEST(WaybillRequestRecords, ParametersGoOutWithTheirKeysAndDefaultsAndCopiesKeep
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.record.paramsDictionary(), c.expected);
         const std::unique_ptr<TRVInputNetData> copy = c.record.copy();
-        EXPECT_EQ(typeid(*copy), typeid(c.record));
+        const TRVInputNetData& copied = *copy;
+        EXPECT_EQ(typeid(copied), typeid(c.record));
         EXPECT_EQ(copy->paramsDictionary(), c.expected) << "a copy carries every field";
     }
 }

@@ -153,6 +153,9 @@ QSizeF measureWrapped(const QString& text, const QFont& font, qreal maxWidth, in
 
 } // namespace
 
+// Wider than any window this program draws, and small enough that its 64ths fit an integer.
+constexpr qreal kBeyondAnyScreen = 1 << 24;
+
 QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int maxLines)
 {
     if (text.isEmpty())
@@ -169,7 +172,10 @@ QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int m
     // lays the text out with it; wrapping shapes the text word by word, so the
     // size is kept per text, font, width and line limit (the same text in
     // another width or limit is another size).
-    const QString key = text + QChar(0x1f) + QString::number(qRound64(maxWidth * 64)) + QChar(0x1f)
+    // A width beyond any screen stands for "no limit" (a caller may pass the largest float):
+    // every such width lays the text out the same, and its 64ths would not fit a 64-bit integer.
+    const qreal keyWidth = qMin(maxWidth, kBeyondAnyScreen);
+    const QString key = text + QChar(0x1f) + QString::number(qRound64(keyWidth * 64)) + QChar(0x1f)
                         + QString::number(maxLines);
     return keptPerTextAndFont<QSizeF>(key, font, [&] { return measureWrapped(text, font, maxWidth, maxLines); });
 }

@@ -58,12 +58,12 @@ QString describe(const QWidget* widget)
     return text;
 }
 
-void fail(const QString& message, const std::source_location& where)
+void fail(const QString& message, const CallerPlace& where)
 {
     if (reporter())
         reporter()({message, where});
     else
-        qWarning("%s:%u: %s", where.file_name(), unsigned(where.line()), qPrintable(message));
+        qWarning("%s:%u: %s", where.file, where.line, qPrintable(message));
 }
 
 // Notes whether the first widget an event of one type is delivered to (the
@@ -148,7 +148,7 @@ bool begin(QWidget* widget, std::optional<QPoint> pos)
 // Sends a key press and its release where a real keyboard's keys go, if that
 // is where the test means them to go.
 void key(QWidget* widget, Qt::Key code, Qt::KeyboardModifiers modifiers, const QString& text,
-         const std::source_location& where)
+         const CallerPlace& where)
 {
     if (!widget) {
         fail(QStringLiteral("keys typed for no widget"), where);
@@ -332,7 +332,7 @@ bool hasKeyboard(const QWidget* widget)
     return widget && focus && (focus == widget || widget->isAncestorOf(focus));
 }
 
-void type(QWidget* widget, const QString& text, std::source_location where)
+void type(QWidget* widget, const QString& text, CallerPlace where)
 {
     for (int i = 0; i < text.size(); ++i) {
         QString unit(text[i]);
@@ -346,7 +346,7 @@ void type(QWidget* widget, const QString& text, std::source_location where)
     }
 }
 
-void pressKey(QWidget* widget, Qt::Key code, Qt::KeyboardModifiers modifiers, std::source_location where)
+void pressKey(QWidget* widget, Qt::Key code, Qt::KeyboardModifiers modifiers, CallerPlace where)
 {
     QString text;
     if (code == Qt::Key_Return || code == Qt::Key_Enter)

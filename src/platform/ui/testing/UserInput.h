@@ -8,13 +8,30 @@
 
 #include <functional>
 #include <optional>
-#include <source_location>
 
 class QWidget;
 
 namespace ui {
 
 class ChoiceView;
+
+namespace user {
+
+// The file and line of a test's call, which the compiler fills in as a default
+// argument (`CallerPlace where = CallerPlace::here()`), so that a failure names the
+// test's line. std::source_location would do the same, but clang 14 (the sanitizer
+// build's compiler) lacks the builtin GCC 12's standard library makes it of.
+struct CallerPlace
+{
+    const char* file = "";
+    unsigned line = 0;
+    static constexpr CallerPlace here(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
+    {
+        return {file, line};
+    }
+};
+
+} // namespace user
 
 // Drives the screens as a user does, for tests. Touches go to the window, at a
 // point of it, and the window's own hit-testing decides who gets them: a
@@ -67,15 +84,15 @@ bool hasKeyboard(const QWidget* widget);
 // Types `text` as key presses, "\n" as the return key. `widget` names where the
 // test means the keys to land: when it does not have the keyboard (no tap gave
 // it), nothing is typed and the failure is reported at the caller's line.
-void type(QWidget* widget, const QString& text, std::source_location where = std::source_location::current());
+void type(QWidget* widget, const QString& text, CallerPlace where = CallerPlace::here());
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-              std::source_location where = std::source_location::current());
+              CallerPlace where = CallerPlace::here());
 
 // Input a person could not have given (keys for a widget without the keyboard).
 struct Failure
 {
     QString message;
-    std::source_location where;
+    CallerPlace where;
 };
 using FailureReporter = std::function<void(const Failure&)>;
 // Who hears of such input (the tests' main makes them test failures; by default

@@ -316,7 +316,7 @@ ui::TextField* TRVFillOrderViewController::fieldOf(TRVFillOrderCell* cell) const
 
 FormState TRVFillOrderViewController::formState() const
 {
-    const auto textOf = [this](const QPointer<TRVFillOrderCell>& cell) {
+    const auto textOf = [](const QPointer<TRVFillOrderCell>& cell) {
         return cell ? cell->contentTF->text() : QString();
     };
     FormState state;
