@@ -17,7 +17,16 @@
 //   before: 1:50m countries, districts by cells, countries' rings read whole:
 //           PlaceAt 2.2 to 3.1 us, Load 72 ms, 1.53 MB;
 //   the same file through the grid below: PlaceAt 0.31 us, Load 109 ms;
-//   1:10m countries through the grid: PlaceAt 0.33 us, Load 139 ms, 2.79 MB.
+//   1:10m countries through the grid: PlaceAt 0.33 us, Load 139 ms, 2.79 MB;
+//   OpenStreetMap's countries and territories (to 100 m, simplified to some 200 m;
+//   2.16 million outline points, three in four of them countries' shores):
+//           PlaceAt 0.15 us against 0.10 to 0.16 us before, Load 586 ms against
+//           139 to 160 ms, 7.20 MB against 2.74 MB (one to three runs each, load 13 to 16);
+//   the same with the 1:10m land it lacks (6.71 MB, 2.00 million points): Load 273 to 293 ms;
+//   its shores, away from other countries' land, simplified to some 2 km and the islets beside
+//   their own country's land left to its shore (3.38 MB, 0.88 million points): PlaceAt
+//   0.067 to 0.069 us, Load 74 to 110 ms, against 0.089 to 0.092 us and 103 to 120 ms for the
+//   1:10m file in the same runs (three alternated runs, pinned to two cores, load 9 to 12).
 //
 // The grid: half-degree cells each listing the rings within 5 km of it, naming
 // the outline that holds it whole where no line enters it, and a long ring's

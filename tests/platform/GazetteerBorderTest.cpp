@@ -50,12 +50,29 @@ double kmToRings(const QList<QList<QPoint>>& rings, double x, double y, double w
     return best;
 }
 
+// Whether the point lies in the land the rings draw (even-odd over all of them, holes included):
+// a point beside one of a ring's lines may still be outside it, across a fold of a river border.
+bool withinRings(const QList<QList<QPoint>>& rings, double x, double y)
+{
+    bool within = false;
+    for (const QList<QPoint>& ring : rings) {
+        for (qsizetype i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const QPoint a = ring[j], b = ring[i];
+            if ((a.y() > y) != (b.y() > y) && x < a.x() + (y - a.y()) * (b.x() - a.x()) / double(b.y() - a.y()))
+                within = !within;
+        }
+    }
+    return within;
+}
+
 } // namespace
 
 TEST(GazetteerBorders, APointJustInsideANeighbourIsTheNeighboursAndIsNotShifted)
 {
     // Every neighbour on land; along each one's line with the mainland, every 2 km, a point 2.5 km
-    // inside it (that stays 2 km from any of its lines: not across a narrow neck of it).
+    // inside it (that stays 2 km from any of its lines: not across a narrow neck of it, and lies in
+    // the land its rings draw: where a river border zig-zags, the point on the left of one of its
+    // lines can be across the next fold, in the mainland).
     const char* const neighbours[] = {"Tajikistan", "Nepal",      "Myanmar",    "Pakistan",    "Russia",
                                       "Vietnam",    "Laos",       "India",      "Bhutan",      "Mongolia",
                                       "Kazakhstan", "Kyrgyzstan", "Afghanistan", "North Korea"};
@@ -90,7 +107,8 @@ TEST(GazetteerBorders, APointJustInsideANeighbourIsTheNeighboursAndIsNotShifted)
                 if (!beyond.country || beyond.country->id != QLatin1String("CN"))
                     continue; // not the line with the mainland
                 const GeoCoordinate inside = at(kInside);
-                if (kmToRings(rings, inside.longitude * 1e4, inside.latitude * 1e4, kClear) < kClear)
+                if (kmToRings(rings, inside.longitude * 1e4, inside.latitude * 1e4, kClear) < kClear ||
+                    !withinRings(rings, inside.longitude * 1e4, inside.latitude * 1e4))
                     continue;
                 since = 0;
                 ++swept;

@@ -93,6 +93,30 @@ const GazetteerStanding kGroundPoints[] = {
     {"Erenhot", 43.6530, 111.9770, "中国/内蒙古自治区/锡林郭勒盟/二连浩特市"},
     {"Blagoveshchensk, across the Amur from Heihe", 50.2907, 127.5272, "Russia/-/-/-"},
     {"Heihe", 50.2450, 127.4900, "中国/黑龙江省/黑河市/爱辉区"},
+    // Heixiazi's western half has been China's since 2008 (the file's county line stops at the old
+    // channel, 4 km south); the eastern half, and Khabarovsk across the Amur, stayed Russia's.
+    {"Heixiazi's west", 48.365, 134.500, "中国/黑龙江省/佳木斯市/抚远市"},
+    {"Heixiazi's east", 48.400, 134.750, "Russia/-/-/-"},
+    {"Khabarovsk", 48.4800, 135.0800, "Russia/-/-/-"},
+    // Enclaves, territories and islands that a country's land drawn to a few hundred metres lost:
+    // each is its own, the land around it its neighbour's.
+    {"Gibraltar's Casemates Square", 36.1435, -5.3537, "Gibraltar/-/-/-"},
+    {"Gibraltar's airport", 36.1512, -5.3469, "Gibraltar/-/-/-"},
+    {"the Upper Rock", 36.1260, -5.3430, "Gibraltar/-/-/-"},
+    {"La Línea, across the border", 36.1650, -5.3480, "Spain/-/-/-"},
+    {"Büsingen am Hochrhein", 47.697, 8.690, "Germany/-/-/-"},
+    {"Schaffhausen, around it", 47.6970, 8.6340, "Switzerland/-/-/-"},
+    {"Campione d'Italia", 45.968, 8.972, "Italy/-/-/-"},
+    {"Lugano, across the lake", 46.0037, 8.9511, "Switzerland/-/-/-"},
+    {"Pulau Tekong", 1.410, 104.050, "Singapore/-/-/-"},
+    {"Johor Bahru, across the strait", 1.4655, 103.7578, "Malaysia/-/-/-"},
+    {"Trà Cổ at Mong Cai", 21.47, 108.04, "Vietnam/-/-/-"},
+    // France's overseas departments have codes of their own, and their towns are theirs, not
+    // France's, also on a shore only the coarser 1:10m land draws.
+    {"Saint-Denis de La Réunion", -20.882, 55.450, "Réunion/-/-/-"},
+    {"Mamoudzou, Mayotte", -12.7806, 45.2279, "Mayotte/-/-/-"},
+    {"Cayenne", 4.9224, -52.3135, "French Guiana/-/-/-"},
+    {"Paris", 48.8566, 2.3522, "France/-/-/-"},
     // Fiji's islands either side of the antimeridian, and the lands at its latitudes that a ring of
     // Fiji's drawn across the world took.
     {"Suva", -18.1416, 178.4419, "Fiji/-/-/-"},
@@ -275,6 +299,41 @@ TEST(GazetteerGround, EveryCountrysCentreAnswersThatCountry)
     }
 }
 
+TEST(GazetteerGround, LandTheCoarserCountriesDrewIsStillSomeonesLand)
+{
+    // Points the file answered with a place when its countries were Natural Earth's 1:10m (every whole
+    // degree on land, and a point inside each of its rings: Vanua Levu, Tokelau's atolls, every
+    // islet): each still answers one, or land lies within 3 km (the finer shores move by that much
+    // at most). A country's land the finer source leaves out is land all the same.
+    QFile file(testing_support::fixture(QStringLiteral("platform/fixtures/gazetteer-coarser-land.tsv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const Gazetteer& g = Gazetteer::bundled();
+    const auto answered = [&](double latitude, double longitude) {
+        if (!g.placeAt(latitude, longitude).isEmpty())
+            return true;
+        constexpr double kStep = 0.005; // degrees, some 550 m
+        for (int i = -5; i <= 5; ++i)
+            for (int j = -5; j <= 5; ++j)
+                if (!g.placeAt(latitude + i * kStep, longitude + j * kStep).isEmpty())
+                    return true;
+        return false;
+    };
+    int read = 0;
+    QStringList lost;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 2) << line.toStdString();
+        ++read;
+        if (!answered(fields[0].toDouble(), fields[1].toDouble()))
+            lost << line;
+    }
+    EXPECT_GT(read, 15000) << "the points were not read";
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " answer nothing: " << lost.mid(0, 20).join(QStringLiteral("; ")).toStdString();
+}
+
 TEST(GazetteerGround, TheDistrictsKnownByNameOnlyAreListedWithWhy)
 {
     // The list the script writes beside the file: each district it has no outline for, and why. It
@@ -394,10 +453,11 @@ std::optional<std::pair<double, double>> zonePosition(const QString& text)
 // its country's land. The table's point can stand off the town's own land (Manama's in the gulf
 // north of Bahrain, Aden's 15 km east of the port, Kwajalein's amid its lagoon, 56 km from the
 // nearest islet drawn), so the country's outline may pass within 60 km instead; a band of another
-// country over it (Fiji's over La Paz, 10,000 km from Fiji) or a country missing is caught. A territory the gazetteer counts as its
-// country's land (Gibraltar, the United Kingdom's) is land of some country. The table names the
-// country ISO does; where the boundary data draws the land as another's (Natural Earth draws who
-// holds it), the test says so by name.
+// country over it (Fiji's over La Paz, 10,000 km from Fiji) or a country missing is caught. A
+// territory with a code of its own (Gibraltar, Jersey, Bermuda) is its own place, so its zone's
+// point is held by its own land and by no other's. The table names the country ISO does; where the
+// boundary data draws the land as another's (OpenStreetMap draws who holds it), the test says
+// so by name.
 TEST(GazetteerGround, EveryPlaceATimeZoneIsNamedAfterIsItsCountrysLand)
 {
     QFile table(QStringLiteral("/usr/share/zoneinfo/zone.tab"));
@@ -412,9 +472,9 @@ TEST(GazetteerGround, EveryPlaceATimeZoneIsNamedAfterIsItsCountrysLand)
         if (g.places()[i].level == GazetteerPlace::Country && g.places()[i].outlined)
             countries.insert(g.places()[i].id, i);
     // Zone, the country the boundary data draws there, and why.
+    // (Western Sahara, which Morocco holds, OpenStreetMap draws as a territory of its own.)
     const QHash<QString, QString> heldByAnother{
-        {QStringLiteral("Europe/Simferopol"), QStringLiteral("RU")},  // Crimea, held by Russia since 2014
-        {QStringLiteral("Africa/El_Aaiun"), QStringLiteral("MA")}};   // Western Sahara, held by Morocco
+        {QStringLiteral("Europe/Simferopol"), QStringLiteral("RU")}}; // Crimea, held by Russia since 2014
     QStringList wrong;
     int read = 0;
     while (!table.atEnd()) {
@@ -430,6 +490,13 @@ TEST(GazetteerGround, EveryPlaceATimeZoneIsNamedAfterIsItsCountrysLand)
         const GazetteerChain chain = g.placeAt(at->first, at->second);
         if (chain.country && chain.country->id == code)
             continue; // the mainland, Hong Kong, Macau and Taiwan, drawn by their districts
+        // Land that holds the point is its own country's: a territory (Gibraltar) or an enclave is
+        // never the land around it; only a point off the land may take a neighbour's within reach.
+        if (const GazetteerChain held = g.placeHolding(at->first, at->second); held.country) {
+            wrong << fields[2] + QStringLiteral(" (") + fields[0] + QStringLiteral(") stands in ") +
+                         gazetteerChainText(held);
+            continue;
+        }
         const auto country = countries.constFind(code);
         if (country == countries.constEnd()) {
             const bool nearLand = !chain.isEmpty() || std::any_of(countries.begin(), countries.end(), [&](int place) {
