@@ -11,9 +11,10 @@ namespace longest_values {
 // The address form saves a mobile whatever its length; twenty digits are the
 // most its tests type.
 inline const QString kLongestMobile = QStringLiteral("13800138000123456789");
-// A courier's telephone is the company's mobile, eleven digits: the longest a
-// server writes one is with the country code before it.
-inline const QString kLongestCourierMobile = QStringLiteral("+86-13800138000");
+// A courier's telephone comes as a text of no stated bound, as a member's
+// mobile does, and every screen shows and dials it as given: as long as the
+// longest mobile the store holds.
+inline const QString kLongestCourierMobile = kLongestMobile;
 
 // Every text of the stand-in server's store that a screen shows, at the
 // longest value its source holds in `region`, written in `script`: members'

@@ -234,7 +234,7 @@ QString longestCardNumber()
 
 QString longestPoints()
 {
-    return QString::number(std::numeric_limits<qint32>::max());
+    return QString::number(std::numeric_limits<qint64>::max());
 }
 
 QString longestCardMemo(Script script)

@@ -87,9 +87,12 @@ QString longestCardNumber();
 // address (kDetailAddressLength), words apart in English.
 QString longestCardMemo(Script script);
 
-// The replies carry a member's points as whole numbers of no stated bound; a
-// member earns ten a shipment and at most thirty a day's check-in, so the
-// largest 32-bit count, ten digits, stands above any real account's total.
+// The replies carry a member's points as whole numbers of no stated bound,
+// which the application reads exactly as 64-bit figures (a JSON number past
+// a double's 53 bits included) and shows as their decimal text; the check-in
+// and the points history hand the server's text on as it is. A balance counts
+// what a member holds, never less than nothing, so the longest total a reply
+// can give is the largest 64-bit count, nineteen digits.
 QString longestPoints();
 
 // A route step as the stand-in server words one ("快件已从 广州转运中心 发出，

@@ -1,5 +1,6 @@
 #include "UI/Common/Base/TRVGrowingText.h"
 
+#include "controls/Label.h"
 #include "core/Font.h"
 #include "core/TextMeasure.h"
 #include "core/WordBreaks.h"
@@ -24,6 +25,15 @@ Number number(const QString& text, qreal size, int least, int room)
     number.advance = qCeil(ui::textAdvance(text, number.font));
     number.width = qBound(least, number.advance, qMax(least, room));
     return number;
+}
+
+void fitsItsLine(ui::Label* label, qreal size, bool bold)
+{
+    const auto fit = [label, size, bold] {
+        label->setFont(ui::Font::systemFitting(size, label->text(), label->width(), bold));
+    };
+    fit();
+    QObject::connect(label, &ui::Label::textChanged, label, fit);
 }
 
 int nameLeast(const QString& name, const QFont& font, int least, int most)

@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QString>
 
+namespace ui {
+class Label;
+}
+
 // A row whose height follows a text of data (a name, an address, a message's
 // title) asks here how tall the text stands wrapped between its words.
 namespace TRVGrowingText {
@@ -31,6 +35,12 @@ struct Number
 // `text` in the system font at `size` or, where `room` is too narrow for it,
 // a smaller size down to the floor; framed at least `least` wide.
 Number number(const QString& text, qreal size, int least, int room);
+
+// A label of one line that shows a figure or a name of data (a points total,
+// a member's name): each text it is given takes the system font at `size` or,
+// where the label is too narrow for it, a smaller size down to the floor, so
+// that a long one reads whole on its line.
+void fitsItsLine(ui::Label* label, qreal size, bool bold = false);
 
 // The least width a name beside such a number keeps: `least`, or its widest
 // word where that is wider (so no word of it is broken), up to `most`.

@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/TRVDataController.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -10,6 +11,7 @@
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/Screen.h"
+#include "core/TextMeasure.h"
 
 namespace {
 
@@ -62,14 +64,11 @@ TRVMyLanxUserInfoCell::TRVMyLanxUserInfoCell()
     setAccessoryType(Accessory::DisclosureIndicator);
     m_usernameLabel = new ui::Label(contentView());
     m_usernameLabel->setObjectName(QStringLiteral("usernameLabel"));
-    m_usernameLabel->setFont(ui::Font::system(17));
     m_usernameLabel->setTextColor(Qt::white);
     m_usernameLabel->setGeometry(15, 12, 250, 24);
     // A long name (the server takes twenty characters) takes a smaller size
     // down to the floor, as a bar's title does, and reads whole on its line.
-    connect(m_usernameLabel, &ui::Label::textChanged, this, [this] {
-        m_usernameLabel->setFont(ui::Font::systemFitting(17, m_usernameLabel->text(), m_usernameLabel->width()));
-    });
+    TRVGrowingText::fitsItsLine(m_usernameLabel, 17);
     m_userlevelLabel = new ui::Label(contentView());
     m_userlevelLabel->setObjectName(QStringLiteral("userlevelLabel"));
     m_userlevelLabel->setFont(ui::Font::system(12));
@@ -145,17 +144,29 @@ void TRVMyLanxScoreCell::layoutSubviews()
     m_discountButton->setGeometry(half, 0, width() - half, h);
     // The texts start clear of the icon and end clear of the line between the
     // halves (and of the screen's edge): "网络不给力啊，亲!" reads in full there,
-    // a longer text takes a smaller size first.
+    // a longer text takes a smaller size first. A figure still too wide there
+    // (a points total of nineteen digits, as the server counts them in 64
+    // bits) takes the half's top line from the icon's edge, and the icon
+    // stands beside its title below it: one word, it is never cut.
     constexpr int iconLeft = 20;
     constexpr int iconSize = 24;
     constexpr int textLeft = iconLeft + iconSize + 2 * ui::Screen::textClearance;
     constexpr int textRight = ui::Screen::textClearance + 1;
     for (auto [icon, number, title] : {std::tuple{m_scoreIcon, m_scoreNumberLabel, m_scoreTitleLabel},
                                        std::tuple{m_discountIcon, m_discountNumberLabel, m_discountTitleLabel}}) {
-        icon->setGeometry(iconLeft, (h - iconSize) / 2, iconSize, iconSize);
         title->setGeometry(textLeft, h - m_titleBottom - 18, 90, 18);
-        number->setGeometry(textLeft, 6, half - textLeft - textRight, 16);
-        number->setFont(ui::Font::systemFitting(12, number->text(), number->width()));
+        const int beside = half - textLeft - textRight;
+        QFont font = ui::Font::systemFitting(12, number->text(), beside);
+        if (!m_enabled || ui::textAdvance(number->text(), font) <= beside) {
+            icon->setGeometry(iconLeft, (h - iconSize) / 2, iconSize, iconSize);
+            number->setGeometry(textLeft, 6, beside, 16);
+        } else {
+            const int across = half - iconLeft - textRight;
+            font = ui::Font::systemFitting(12, number->text(), across);
+            number->setGeometry(iconLeft, 3, across, 16);
+            icon->setGeometry(iconLeft, title->y() + (title->height() - iconSize) / 2, iconSize, iconSize);
+        }
+        number->setFont(font);
     }
     m_line->setGeometry(half, 8, 1, h - 16);
 }

@@ -6,6 +6,7 @@
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Mainland/Explorer/TRVExplorerRules.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -46,11 +47,12 @@ void TRVSignInViewController::viewDidLoad()
     caption->setGeometry(20, 20, 100, 20);
     m_integralLbl = new ui::Label(QStringLiteral("..."), root);
     m_integralLbl->setObjectName(QStringLiteral("integralLbl"));
-    m_integralLbl->setFont(ui::Font::boldSystem(24));
     m_integralLbl->setTextColor(TRVColors::kRed);
     // The points take the row's whole width (the check-in button begins below
-    // it): a total of ten digits reads whole in the large figures.
+    // it), in large figures; a total of many (the server counts them in 64
+    // bits, nineteen digits) takes a smaller size and still reads whole.
     m_integralLbl->setGeometry(20, 42, width - 40, 32);
+    TRVGrowingText::fitsItsLine(m_integralLbl, 24, true);
 
     m_signInBtn = new ui::Button(ui::Button::Type::Custom, root);
     m_signInBtn->setObjectName(QStringLiteral("signInBtn"));

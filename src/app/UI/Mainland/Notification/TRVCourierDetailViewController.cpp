@@ -21,18 +21,37 @@
 
 namespace {
 
-// Where the values stand: at 130, or clear of the widest caption as the
-// region writes it ("Staff No.: ", the blank included).
-int valueLeft(const QStringList& captions)
+// The name's margin on either side.
+constexpr int kNameMargin = 20;
+
+// Where the rows of captions and values stand: the captions at 60 and the
+// values 70 on, or clear of the widest caption as the region writes it
+// ("Staff No.: ", the blank included); the values end at the name's margin.
+// A value wider than its room there (a telephone of twenty digits) moves the
+// rows left, as far as the name's margin, so that it reads whole.
+struct Columns
+{
+    int caption = 60;
+    int value = 130;
+    int valueWidth = 0;
+};
+
+Columns columns(const QStringList& captions, const QStringList& values, int width)
 {
     qreal widest = 0;
     for (const QString& text : captions)
         widest = qMax(widest, ui::textAdvance(TRVCaptionText(text), ui::Font::system(15)));
-    return qMax(130, 60 + qCeil(widest));
+    qreal widestValue = 0;
+    for (const QString& text : values)
+        widestValue = qMax(widestValue, ui::textAdvance(text, ui::Font::system(15)));
+    const int captionWidth = qMax(70, qCeil(widest));
+    const int right = width - kNameMargin;
+    Columns at;
+    at.caption = qBound(kNameMargin, right - qCeil(widestValue) - captionWidth, 60);
+    at.value = at.caption + captionWidth;
+    at.valueWidth = right - at.value;
+    return at;
 }
-
-// The name's margin on either side.
-constexpr int kNameMargin = 20;
 
 ui::Label* caption(const QString& text, QWidget* parent, const QRect& frame)
 {
@@ -63,7 +82,6 @@ void TRVCourierDetailViewController::viewDidLoad()
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("收派员照片"));
     QWidget* root = view();
-    static_cast<void>(root);
     auto* page = new ui::View(root);
     page->setBackgroundColor(QColor(245, 245, 245));
     page->setGeometry(root->rect());
@@ -81,23 +99,27 @@ void TRVCourierDetailViewController::viewDidLoad()
     m_nameLabel->setGeometry(kNameMargin, 156, root->width() - 2 * kNameMargin, 24);
     const int below = TRVCourierReview::showName(m_nameLabel, m_data.employeeName(), 24);
 
-    const int left = valueLeft({TRVLocalizedString("工号"), TRVLocalizedString("电话"), TRVLocalizedString("评分")});
-    const int valueWidth = 290 - left;
-    m_employeeIDLabel = caption(TRVLocalizedString("工号"), page, QRect(60, 196 + below, left - 60, 24));
+    const bool showMobile = mainland && !m_data.mobile().isEmpty();
+    const Columns at =
+        columns({TRVLocalizedString("工号"), TRVLocalizedString("电话"), TRVLocalizedString("评分")},
+                {m_data.employeeID(), showMobile ? m_data.mobile() : QString()}, root->width());
+    const int left = at.value;
+    const int valueWidth = at.valueWidth;
+    const int captionWidth = left - at.caption;
+    m_employeeIDLabel = caption(TRVLocalizedString("工号"), page, QRect(at.caption, 196 + below, captionWidth, 24));
     m_employeeIDContentLabel = new ui::Label(m_data.employeeID(), page);
     m_employeeIDContentLabel->setObjectName(QStringLiteral("employeeIDContentLabel"));
     m_employeeIDContentLabel->setFont(ui::Font::system(15));
     m_employeeIDContentLabel->setTextColor(Qt::black);
     m_employeeIDContentLabel->setGeometry(left, 196 + below, valueWidth, 24);
 
-    m_mobileLabel = caption(TRVLocalizedString("电话"), page, QRect(60, 228 + below, left - 60, 24));
+    m_mobileLabel = caption(TRVLocalizedString("电话"), page, QRect(at.caption, 228 + below, captionWidth, 24));
     m_mobileButton = new ui::Button(ui::Button::Type::Custom, page);
     m_mobileButton->setObjectName(QStringLiteral("mobileButton"));
     m_mobileButton->setBackgroundColor(Qt::transparent);
     m_mobileButton->setGeometry(left, 228 + below, valueWidth, 24);
     m_mobileButton->setContentAlignment(ui::Button::Alignment::Left);
     connect(m_mobileButton, &ui::Button::clicked, this, &TRVCourierDetailViewController::mobileButtonDown);
-    const bool showMobile = mainland && !m_data.mobile().isEmpty();
     if (showMobile) {
         m_mobileButton->setTitle(m_data.mobile());
         QFont underlined = ui::Font::system(15);
@@ -108,7 +130,7 @@ void TRVCourierDetailViewController::viewDidLoad()
     m_mobileLabel->setVisible(showMobile);
     m_mobileButton->setVisible(showMobile);
 
-    m_ratingLabel = caption(TRVLocalizedString("评分"), page, QRect(60, 260 + below, left - 60, 24));
+    m_ratingLabel = caption(TRVLocalizedString("评分"), page, QRect(at.caption, 260 + below, captionWidth, 24));
     m_ratingView = new TRVRatingView(QRect(left, 258 + below, 150, 28), page);
     m_ratingView->setObjectName(QStringLiteral("ratingView"));
     m_ratingView->setAmount(5, 1.0, QStringLiteral("deselectStar"), QStringLiteral("selectStar"), nullptr);

@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Privilege/DataModel/UI/TRVPrivilegeInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Mainland/MyLanx/Points/TRVMyLanxScoreBaseCell.h"
@@ -49,9 +50,11 @@ void TRVMyLanxScoreViewController::viewDidLoad()
     m_availableScoreNameLabel->setGeometry(15, 10, 90, 22);
     m_availableScoreNumLabel = new ui::Label(top);
     m_availableScoreNumLabel->setObjectName(QStringLiteral("availableScoreNumLabel"));
-    m_availableScoreNumLabel->setFont(ui::Font::boldSystem(20));
     m_availableScoreNumLabel->setTextColor(TRVColors::kRed);
     m_availableScoreNumLabel->setGeometry(105, 8, width - 120, 26);
+    // A total of many figures (the server counts them in 64 bits) takes a
+    // smaller size rather than a cut: nineteen digits read whole beside the caption.
+    TRVGrowingText::fitsItsLine(m_availableScoreNumLabel, 20, true);
     m_memberPlanButton = new ui::Button(ui::Button::Type::Custom, top);
     m_memberPlanButton->setObjectName(QStringLiteral("memberPlanButton"));
     m_memberPlanButton->setTitle(TRVLocalizedString("澜迅会员积分计划"));

@@ -20,6 +20,7 @@
 #include "core/Animation.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/Screen.h"
 #include "core/View.h"
 
 #include <QRandomGenerator>
@@ -127,7 +128,9 @@ void TRVReviewCourierViewController::viewDidLoad()
     m_mobileButton->setContentAlignment(ui::Button::Alignment::Left);
     m_mobileButton->setTitleColor(QColor(30, 90, 200));
     m_mobileButton->setFont(ui::Font::system(14));
-    m_mobileButton->setGeometry(156, 72, 150, 22);
+    // The telephone runs to the header's edge; a number still too wide there
+    // (twenty digits) takes a smaller size, one word read whole on its line.
+    m_mobileButton->setGeometry(156, 72, root->width() - 156 - ui::Screen::textClearance, 22);
     connect(m_mobileButton, &ui::Button::pressed, this, &TRVReviewCourierViewController::mobileTouchDown);
     showMobile();
     showName();
@@ -200,8 +203,10 @@ void TRVReviewCourierViewController::showMobile()
 {
     const bool known = !m_data.mobile().isEmpty();
     m_mobileLabel->setVisible(known);
-    if (known)
-        m_mobileButton->setTitle(m_data.mobile());
+    if (!known)
+        return;
+    m_mobileButton->setTitle(m_data.mobile());
+    m_mobileButton->setFont(ui::Font::systemFitting(14, m_data.mobile(), m_mobileButton->width()));
 }
 
 void TRVReviewCourierViewController::initImpressionButtons()
