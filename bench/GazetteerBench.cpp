@@ -26,7 +26,11 @@
 //   its shores, away from other countries' land, simplified to some 2 km and the islets beside
 //   their own country's land left to its shore (3.38 MB, 0.88 million points): PlaceAt
 //   0.067 to 0.069 us, Load 74 to 110 ms, against 0.089 to 0.092 us and 103 to 120 ms for the
-//   1:10m file in the same runs (three alternated runs, pinned to two cores, load 9 to 12).
+//   1:10m file in the same runs (three alternated runs, pinned to two cores, load 9 to 12);
+//   the mainland's districts within some 4 km of another country's land no coarser than that land
+//   (3.48 MB, 0.91 million points): PlaceAt 0.068 to 0.069 us, Load 80 to 85 ms, against 0.065 to
+//   0.069 us and 121 to 164 ms for the file before in the same runs (three alternated runs, pinned
+//   to two cores, load 8).
 //
 // The grid: half-degree cells each listing the rings within 5 km of it, naming
 // the outline that holds it whole where no line enters it, and a long ring's

@@ -89,6 +89,12 @@ const GazetteerStanding kGroundPoints[] = {
     {"Dongxing", 21.5470, 107.9720, "中国/广西壮族自治区/防城港市/东兴市"},
     {"Muse, across the Shweli from Ruili", 23.9860, 97.9040, "Myanmar/-/-/-"},
     {"Ruili", 24.0130, 97.8510, "中国/云南省/德宏傣族景颇族自治州/瑞丽市"},
+    // Jiegao, Ruili's trade zone, is the land China holds on the Shweli's south bank, in the river's
+    // bend: Muse's land lies east and south of it, and the bank north-east of it is Myanmar's too.
+    {"Jiegao", 23.9790, 97.8790, "中国/云南省/德宏傣族景颇族自治州/瑞丽市"},
+    {"Muse, south of Jiegao", 23.9700, 97.8800, "Myanmar/-/-/-"},
+    {"the Shweli's north bank at Ruili", 24.0040, 97.8760, "中国/云南省/德宏傣族景颇族自治州/瑞丽市"},
+    {"the Shweli's south bank north-east of Jiegao", 24.0080, 97.9050, "Myanmar/-/-/-"},
     {"Zamyn-Uud, across the line from Erenhot", 43.7160, 111.9040, "Mongolia/-/-/-"},
     {"Erenhot", 43.6530, 111.9770, "中国/内蒙古自治区/锡林郭勒盟/二连浩特市"},
     {"Blagoveshchensk, across the Amur from Heihe", 50.2907, 127.5272, "Russia/-/-/-"},
@@ -139,6 +145,25 @@ TEST(GazetteerGround, NamedPointsAnswerThePlaceTheyLieIn)
     for (const GazetteerStanding& p : kGroundPoints) {
         SCOPED_TRACE(p.where);
         const GazetteerChain chain = Gazetteer::bundled().placeAt(p.latitude, p.longitude);
+        EXPECT_EQ(chain.isEmpty() ? std::string() : gazetteerChainText(chain).toStdString(), std::string(p.answer));
+    }
+}
+
+TEST(GazetteerGround, LandAtALandBorderIsHeldByItsOwnDistrict)
+{
+    // A county's line simplified by a kilometre cut off the land it holds in a border river's bend
+    // or a narrow strip, which the neighbour's land does not hold either: such a point was answered
+    // only as the nearest outline within reach, whichever side that lay on, and a point the
+    // mainland's outline does not hold is not read back as the mainland's (ServerDatum). Its own
+    // outline holds it.
+    const GazetteerStanding held[] = {
+        {"Jiegao, on the Shweli's south bank", 23.9790, 97.8790, "中国/云南省/德宏傣族景颇族自治州/瑞丽市"},
+        // A strip some 3 km wide along the Tumen between North Korea and Russia.
+        {"Hunchun's strip to Fangchuan", 42.4530, 130.5730, "中国/吉林省/延边朝鲜族自治州/珲春市"},
+    };
+    for (const GazetteerStanding& p : held) {
+        SCOPED_TRACE(p.where);
+        const GazetteerChain chain = Gazetteer::bundled().placeHolding(p.latitude, p.longitude);
         EXPECT_EQ(chain.isEmpty() ? std::string() : gazetteerChainText(chain).toStdString(), std::string(p.answer));
     }
 }

@@ -54,6 +54,8 @@ TEST(ServerDatum, OnlyMainlandPointsAreShiftedOnTheWire)
         {"Futian, Shenzhen", {22.5410, 114.0550}, true},
         {"Heixiazi's west, China's since 2008", {48.3650, 134.5000}, true},
         {"Heixiazi's east, Russia's", {48.4000, 134.7500}, false},
+        {"Jiegao, Ruili's on the Shweli's south bank", {23.9790, 97.8790}, true},
+        {"Muse, south of Jiegao", {23.9700, 97.8800}, false},
         {"Wan Chai station", {22.2776, 114.1730}, false},
         {"the A-Ma Temple, Macau", {22.1862, 113.5310}, false},
         {"Taipei 101", {25.0340, 121.5645}, false},
