@@ -543,7 +543,7 @@ TEST_F(MemberHandlersTest, TheCouponUsageCountsTheCouponsTheListsGive)
 }
 
 // The messages, the coupons, the partners' privileges and the service
-// points' texts are the store's: what it holds is what the lists and the
+// points' texts (their opening hours too) are the store's: what it holds is what the lists and the
 // detail answer, so that a test can give a member other ones.
 TEST_F(MemberHandlersTest, TheMessagesCouponsAndPointsAnswerWhatTheStoreHolds)
 {
@@ -562,6 +562,8 @@ TEST_F(MemberHandlersTest, TheMessagesCouponsAndPointsAnswerWhatTheStoreHolds)
          "星河咖啡"},
         {"UPDATE service_point SET store_name = '科苑路服务点' WHERE store_id = 'S1001'", "store.detail",
          {{"store_id", "S1001"}}, "科苑路服务点"},
+        {"UPDATE service_point SET service_time = '周一至周五 08:00-21:00' WHERE store_id = 'S1001'", "store.detail",
+         {{"store_id", "S1001"}}, "周一至周五 08:00-21:00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);

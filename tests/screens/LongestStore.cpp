@@ -130,6 +130,37 @@ Coupons couponsFor(Script script)
     return coupons;
 }
 
+// A service point's telephones as the server joins them, two numbers with
+// ";" between, each with its country and area codes: the lists keep the whole
+// text, the detail its first number.
+QString pointPhones(Region region)
+{
+    switch (region) {
+    case Region::Mainland:
+        return QStringLiteral("+86-0755-82300001;+86-0755-82300002");
+    case Region::HMT:
+        return QStringLiteral("+852-2390-0001;+852-2390-0002");
+    case Region::Overseas:
+        return QStringLiteral("+1-212-555-0100;+1-212-555-0101");
+    }
+    return QString();
+}
+
+// A service point's opening hours written out in full, as a point open every
+// day gives them: the working days', then the weekend's and the public holidays'.
+QString pointHours(Script script)
+{
+    switch (script) {
+    case Script::Simplified:
+        return QStringLiteral("周一至周五 08:00-21:00，周六、周日及法定节假日 09:00-18:00");
+    case Script::Traditional:
+        return QStringLiteral("星期一至五 08:00-21:00，星期六、日及公眾假期 09:00-18:00");
+    case Script::English:
+        return QStringLiteral("Monday to Friday 08:00-21:00, Saturdays, Sundays and public holidays 09:00-18:00");
+    }
+    return QString();
+}
+
 // The values the store is filled with, each from its source.
 struct StoreValues
 {
@@ -141,6 +172,9 @@ struct StoreValues
     QString to;
     QString step;
     QString point;
+    QString pointAddress;
+    QString pointPhones;
+    QString pointHours;
     QString remark;
     QString cardNumber;
     QString cardMemo;
@@ -164,6 +198,9 @@ StoreValues valuesFor(Region region, Script script)
     values.to = longestCityName(region, script, 1);
     values.step = longestRouteStep(region, script);
     values.point = longestServicePointName(region, script);
+    values.pointAddress = longestServicePointAddress(region, script);
+    values.pointPhones = pointPhones(region);
+    values.pointHours = pointHours(script);
     values.remark = longestRemark(script, TRVFillOrderRules::kRemarkLimit);
     values.cardNumber = longestCardNumber();
     values.cardMemo = longestCardMemo(script);
@@ -180,7 +217,8 @@ QStringList storedValues(Region region, Script script)
 {
     const StoreValues v = valuesFor(region, script);
     QStringList values{v.name, kLongestMobile, kLongestCourierMobile, v.place.province, v.place.city, v.place.district, v.detail,
-                       v.fullAddress, v.from, v.to, v.step, v.point, v.remark,
+                       v.fullAddress, v.from, v.to, v.step, v.point, v.pointAddress, v.pointPhones.section(QLatin1Char(';'), 0, 0),
+                       v.pointHours, v.remark,
                        v.cardNumber, v.cardMemo, v.points, v.messages.courier.text, v.messages.atPoint.text,
                        v.messages.offer.text, v.goods, v.coupons.number, v.coupons.checkCode,
                        v.coupons.company, v.coupons.offer, v.coupons.validity};
@@ -226,6 +264,12 @@ void fillStore(devserver::Store& store, Region region, Script script)
           {QStringLiteral("address"), fullAddress},
           {QStringLiteral("distance"), farthestDistance()}}},
         {"UPDATE waybill_change SET store_name = :point WHERE store_name <> ''", {{QStringLiteral("point"), point}}},
+        // Every service point: the lists, the maps' cards and the detail.
+        {"UPDATE service_point SET store_name = :point, address = :address, phone = :phones, service_time = :hours",
+         {{QStringLiteral("point"), point},
+          {QStringLiteral("address"), values.pointAddress},
+          {QStringLiteral("phones"), values.pointPhones},
+          {QStringLiteral("hours"), values.pointHours}}},
         {"UPDATE pickup_reservation SET storeName = :point, storeAddress = :address",
          {{QStringLiteral("point"), point}, {QStringLiteral("address"), fullAddress}}},
         {"UPDATE member_order SET orderMemo = :remark",

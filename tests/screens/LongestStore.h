@@ -25,14 +25,16 @@ inline const QString kLongestCourierMobile = kLongestMobile;
 // editor's limit, the message centre's messages (a courier's on the way, a
 // shipment at a service point, a member offer, each naming those values), the
 // stores a shipment goes to and the pick-up reservations (names, addresses,
-// the farthest distance), and today's check-in done. Use with ASSERT_NO_FATAL_FAILURE.
+// the farthest distance), the service points (names, addresses, telephones and
+// opening hours), and today's check-in done. Use with ASSERT_NO_FATAL_FAILURE.
 void fillStore(devserver::Store& store, Region region, Script script);
 
 // The texts of data fillStore writes for `region` and `script`, each whole as
 // the store holds it: the name, the mobiles, the entry's places, the detail
 // address and the whole address, the cities, the route step, the service
-// point, the remark, the card's number and memo, the points, the messages'
-// texts and the goods message's (a level the region has no places of is left out).
+// point, its address, first telephone and opening hours, the remark, the
+// card's number and memo, the points, the messages' texts and the goods
+// message's (a level the region has no places of is left out).
 QStringList storedValues(Region region, Script script);
 
 } // namespace longest_values

@@ -306,6 +306,35 @@ QString longestRemark(Script script, int length)
     return QString();
 }
 
+QString longestServicePointAddress(Region region, Script script)
+{
+    const QString detail = longestDetailAddress(script);
+    QStringList places;
+    if (region == Region::Overseas) {
+        const EntryPlace place = longestEntryPlace(region, script);
+        places = {place.country, place.province};
+    } else {
+        // The place the point is named after: the longest district, else the longest city.
+        QList<int> found = placesByLength(region, platform::GazetteerPlace::District, script);
+        if (found.isEmpty())
+            found = placesByLength(region, platform::GazetteerPlace::City, script);
+        Q_ASSERT(!found.isEmpty());
+        const platform::GazetteerChain chain = platform::Gazetteer::bundled().chainOf(found.constFirst());
+        for (const platform::GazetteerPlace* place : {chain.province, chain.city, chain.district}) {
+            const QString name = place ? nameIn(*place, script) : QString();
+            // A city that is its own province (a municipality, Hong Kong) is written once.
+            if (!name.isEmpty() && !places.contains(name))
+                places << name;
+        }
+    }
+    places.removeAll(QString());
+    if (script == Script::English) {
+        std::reverse(places.begin(), places.end());
+        return detail + QStringLiteral(", ") + places.join(QStringLiteral(", "));
+    }
+    return places.join(QString()) + detail;
+}
+
 QString longestServicePointName(Region region, Script script)
 {
     const EntryPlace place = longestEntryPlace(region, script);

@@ -118,4 +118,12 @@ QString longestRemark(Script script, int length);
 // "服务点" after it.
 QString longestServicePointName(Region region, Script script);
 
+// The address of that service point as the server writes one: the province
+// and city its district lies in (as the gazetteer chains them, so the places
+// are real together), the district, then the longest detail address
+// (longestDetailAddress); in English from the street out, with commas. Abroad,
+// where the gazetteer names no place below the country, the region picker's
+// longest province and country.
+QString longestServicePointAddress(Region region, Script script);
+
 } // namespace longest_values

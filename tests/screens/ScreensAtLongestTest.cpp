@@ -131,15 +131,9 @@ const QSet<QString>& openingsShowingNoStoredValue()
         "OverseasRate", "OverseasQueryScanner",
         // A coupon's port: the web page its address names, opened without one.
         "MainlandCouponPort",
-        // Data the store is not filled with at its longest yet: the service
-        // points (near, followed, searched, chosen for a pick-up, on the
-        // map). Filled, their lists' rows cut the longest name and address
-        // to one line each, and the detail and the map cut them too: those
-        // screens are to be mended first.
-        "MainlandNearbyPoints", "MainlandPoint", "MainlandPointMap", "MainlandPointRouteMap",
-        "MainlandFollowedPoints", "MainlandSelfPickUp", "HongKongNearby", "HongKongNearbyPointMap",
-        "HongKongNearbyPointRoute", "HongKongNearbyPointsOnTheMap", "HongKongPointMap",
-        "HongKongSelfPickUpChoice",
+        // Still to be opened with the points shown: the nearby lists and the maps.
+        "MainlandNearbyPoints", "MainlandPointMap", "MainlandPointRouteMap", "HongKongNearby",
+        "HongKongNearbyPointMap", "HongKongNearbyPointRoute", "HongKongPointMap",
     };
     return openings;
 }

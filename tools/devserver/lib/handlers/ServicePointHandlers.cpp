@@ -1,7 +1,7 @@
 // The service-point family: points near a position, the member's followed
 // points, one point's detail, likes and follows, and the county search. The
-// points are sample data, their names, addresses and telephones kept in the
-// store; each member's likes and follows are kept (every member follows the
+// points are sample data, their names, addresses, telephones and opening
+// hours kept in the store; each member's likes and follows are kept (every member follows the
 // first Shanghai and the Yau Ma Tei point until they stop).
 // "Near" means within kNearbyMetres of the asked position, nearest first, with
 // the true distance, so that the count and the list agree wherever one asks.
@@ -130,15 +130,19 @@ platform::GeoCoordinate wgs84Of(const Point& point)
     return platform::wgs84FromServer({text(point.latitude).toDouble(), text(point.longitude).toDouble()}, side);
 }
 
-// A point's texts as the store keeps them: name, address and telephone.
+// A point's texts as the store keeps them: name, address, telephone and opening hours.
 struct PointTexts
 {
     QString name;
     QString address;
     QString phone;
+    QString hours;
 };
 
 using TextsById = QHash<QString, PointTexts>;
+
+// The working days' hours of a point the store keeps no texts of (the store's own default too).
+const QString kSampleHours = QStringLiteral("09:00-21:00");
 
 // The store's texts of every point; a point the store has none of keeps its sample texts.
 TextsById pointTexts(const Store& store)
@@ -148,13 +152,13 @@ TextsById pointTexts(const Store& store)
     for (const QVariantMap& row : rows.value_or(QList<QVariantMap>()))
         texts.insert(row.value(QStringLiteral("store_id")).toString(),
                      {row.value(QStringLiteral("store_name")).toString(), row.value(QStringLiteral("address")).toString(),
-                      row.value(QStringLiteral("phone")).toString()});
+                      row.value(QStringLiteral("phone")).toString(), row.value(QStringLiteral("service_time")).toString()});
     return texts;
 }
 
 PointTexts textsOf(const Point& point, const TextsById& texts)
 {
-    return texts.value(text(point.id), {text(point.name), text(point.address), text(point.phone)});
+    return texts.value(text(point.id), {text(point.name), text(point.address), text(point.phone), kSampleHours});
 }
 
 QJsonObject summary(const Point& point, int distance, const TextsById& texts)
@@ -340,12 +344,13 @@ QJsonObject detail(const Call& call, Store& store)
     const Point* point = findPoint(call.param(QStringLiteral("store_id")));
     if (!point)
         return redirectPointDetail(call, store);
-    QJsonObject result = summary(*point, 0, pointTexts(store));
+    const TextsById texts = pointTexts(store);
+    QJsonObject result = summary(*point, 0, texts);
     result.remove(QStringLiteral("distance"));
     result.insert(QStringLiteral("detailAddress"), result.value(QStringLiteral("address")));
     result.insert(QStringLiteral("store_imageUrl"),
                   QStringLiteral("http://127.0.0.1/img/store/%1-large.png").arg(text(point->id)));
-    result.insert(QStringLiteral("service_time"), QStringLiteral("09:00-21:00"));
+    result.insert(QStringLiteral("service_time"), textsOf(*point, texts).hours);
     result.insert(QStringLiteral("serviceTimeFes"), QStringLiteral("10:00-18:00"));
     result.insert(QStringLiteral("serviceTimeSat"), QStringLiteral("09:00-21:00"));
     result.insert(QStringLiteral("serviceTimeSun"), QStringLiteral("10:00-20:00"));

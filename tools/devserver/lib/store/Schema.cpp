@@ -174,6 +174,10 @@ const QList<QStringList>& schemaSteps()
             QStringLiteral("CREATE TABLE service_point (store_id TEXT PRIMARY KEY, store_name TEXT NOT NULL,"
                            " address TEXT NOT NULL, phone TEXT NOT NULL DEFAULT '')"),
         },
+        // 8: a service point's opening hours on working days, as its detail shows them.
+        {
+            QStringLiteral("ALTER TABLE service_point ADD COLUMN service_time TEXT NOT NULL DEFAULT '09:00-21:00'"),
+        },
     };
     return steps;
 }

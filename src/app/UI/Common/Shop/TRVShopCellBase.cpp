@@ -1,6 +1,7 @@
 #include "UI/Common/Shop/TRVShopCellBase.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Common/Shop/TRVCallAlert.h"
 #include "UI/Common/Shop/TRVShopNameDistance.h"
@@ -17,6 +18,53 @@ namespace {
 
 const QColor kLineGrey(220, 220, 220);
 constexpr int kDistanceWidth = 54;
+constexpr int kCardWidth = 304;
+constexpr int kTextLeft = 72;
+constexpr int kTextRight = 296;
+constexpr int kNameTop = 6;
+constexpr int kNameLine = 20;
+constexpr int kNameSize = 15;
+constexpr int kIconsTop = 28;
+constexpr int kIconSize = 18;
+constexpr int kAddressTop = 48;
+constexpr int kAddressLine = 16;
+constexpr int kSmallSize = 10;
+constexpr int kBarHeight = 30;
+
+// Where the texts of a row stand, and how much the row grows for them.
+struct TextFrames
+{
+    QRect name;
+    QRect distance;
+    QRect address;
+    int nameGrowth = 0;
+    int growth = 0;
+};
+
+TextFrames textFrames(const QString& name, const QString& address, const QString& distance)
+{
+    TextFrames frames;
+    const int distanceWidth =
+        TRVShopNameDistance::distanceWidth(distance, ui::Font::system(kSmallSize), kDistanceWidth);
+    const QFont nameFont = ui::Font::system(kNameSize);
+    const int line = kTextRight - kTextLeft;
+    // A name whose longest word is wider than the room the distance leaves it
+    // takes the whole line, and the distance goes to the right of the icons.
+    const bool distanceBeside = TRVGrowingText::nameLeast(name, nameFont, 0, line) <= line - distanceWidth;
+    const int nameWidth = distanceBeside ? line - distanceWidth : line;
+    const int nameHeight = TRVGrowingText::height(name, nameFont, nameWidth, kNameLine);
+    frames.name = QRect(kTextLeft, kNameTop, nameWidth, nameHeight);
+    frames.nameGrowth = nameHeight - kNameLine;
+    frames.distance = distanceBeside
+                          ? QRect(kTextRight - distanceWidth, kNameTop, distanceWidth, kNameLine)
+                          : QRect(kTextRight - distanceWidth, kIconsTop + frames.nameGrowth, distanceWidth, kIconSize);
+    const int addressWidth = kTextRight - kTextLeft;
+    const int addressHeight =
+        TRVGrowingText::height(address, ui::Font::system(kSmallSize), addressWidth, kAddressLine);
+    frames.address = QRect(kTextLeft, kAddressTop + frames.nameGrowth, addressWidth, addressHeight);
+    frames.growth = frames.nameGrowth + addressHeight - kAddressLine;
+    return frames;
+}
 
 QWidget* line(QWidget* parent, const QRect& frame)
 {
@@ -40,12 +88,23 @@ ui::Button* barButton(const QString& title, QWidget* parent)
 } // namespace
 
 TRVShopCellBase::TRVShopCellBase(const QString& reuseIdentifier, int rowHeight, const QColor& cardColour)
-    : ui::TableViewCell(Style::Default, reuseIdentifier)
+    : ui::TableViewCell(Style::Default, reuseIdentifier), m_rowHeight(rowHeight)
 {
-    initUIStyle(rowHeight, cardColour);
+    initUIStyle(cardColour);
 }
 
-void TRVShopCellBase::initUIStyle(int rowHeight, const QColor& cardColour)
+int TRVShopCellBase::growth(const QString& name, const QString& address, const QString& distance)
+{
+    return textFrames(name, address, distance).growth;
+}
+
+QString TRVShopCellBase::shownAddress(const TRVShopItemOutputUIData& data, const QString& none)
+{
+    const QString address = data.address().value_or(QString());
+    return address.isEmpty() ? none : address;
+}
+
+void TRVShopCellBase::initUIStyle(const QColor& cardColour)
 {
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(QColor(242, 242, 242));
@@ -55,8 +114,6 @@ void TRVShopCellBase::initUIStyle(int rowHeight, const QColor& cardColour)
     card->setBackgroundColor(cardColour);
     card->setCornerRadius(2);
     card->setBorder(1, kLineGrey);
-    const int cardHeight = rowHeight - 10;
-    card->setGeometry(8, 5, 304, cardHeight);
     m_mainView = card;
 
     m_shopImageView = new ui::ImageView(card);
@@ -64,37 +121,53 @@ void TRVShopCellBase::initUIStyle(int rowHeight, const QColor& cardColour)
     m_shopImageView->setGeometry(8, 8, 56, 56);
     m_shopNameLabel = new ui::Label(card);
     m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
-    m_shopNameLabel->setFont(ui::Font::system(15));
-    m_shopNameLabel->setGeometry(72, 6, 170, 20);
+    m_shopNameLabel->setFont(ui::Font::system(kNameSize));
+    m_shopNameLabel->setNumberOfLines(0);
     m_distanceLabel = new ui::Label(card);
     m_distanceLabel->setObjectName(QStringLiteral("distanceLabel"));
-    m_distanceLabel->setFont(ui::Font::system(10));
+    m_distanceLabel->setFont(ui::Font::system(kSmallSize));
     m_distanceLabel->setTextColor(QColor(118, 118, 118));
     m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_distanceLabel->setGeometry(296 - kDistanceWidth, 6, kDistanceWidth, 20);
     for (int i = 0; i < 3; ++i) {
         auto* icon = new ui::ImageView(card);
         icon->setObjectName(QStringLiteral("shopContentImageView%1").arg(i));
-        icon->setGeometry(72 + 24 * i, 28, 18, 18);
         m_contentImageViews.append(icon);
     }
     m_shopAddressLabel = new ui::Label(card);
     m_shopAddressLabel->setObjectName(QStringLiteral("shopAddressLabel"));
-    m_shopAddressLabel->setFont(ui::Font::system(10));
+    m_shopAddressLabel->setFont(ui::Font::system(kSmallSize));
     m_shopAddressLabel->setTextColor(QColor(118, 118, 118));
-    m_shopAddressLabel->setGeometry(72, 48, 224, 16);
+    m_shopAddressLabel->setNumberOfLines(0);
 
-    const int barTop = cardHeight - 30;
-    line(card, QRect(0, barTop, 304, 1));
-    line(card, QRect(152, barTop + 6, 1, 18));
+    m_bar.append(line(card, QRect()));
+    m_bar.append(line(card, QRect()));
     m_gotoButton = barButton(TRVLocalizedString("到这里去"), card);
     m_gotoButton->setObjectName(QStringLiteral("gotoButton"));
-    m_gotoButton->setGeometry(1, barTop + 1, 150, 28);
     connect(m_gotoButton, &ui::Button::clicked, this, [this] { routeTouched(); });
     m_callButton = barButton(TRVLocalizedString("电话"), card);
     m_callButton->setObjectName(QStringLiteral("callButton"));
-    m_callButton->setGeometry(153, barTop + 1, 150, 28);
     connect(m_callButton, &ui::Button::clicked, this, &TRVShopCellBase::callButtonTouched);
+    m_bar << m_gotoButton << m_callButton;
+    layoutForTexts();
+}
+
+// The card grows by the lines its name and address add; the icons move down
+// under the name, and the buttons' bar stays at the card's bottom.
+void TRVShopCellBase::layoutForTexts()
+{
+    const TextFrames frames = textFrames(m_shopNameLabel->text(), m_shopAddressLabel->text(), m_distanceLabel->text());
+    m_shopNameLabel->setGeometry(frames.name);
+    m_distanceLabel->setGeometry(frames.distance);
+    for (int i = 0; i < m_contentImageViews.size(); ++i)
+        m_contentImageViews[i]->setGeometry(kTextLeft + 24 * i, kIconsTop + frames.nameGrowth, kIconSize, kIconSize);
+    m_shopAddressLabel->setGeometry(frames.address);
+    const int cardHeight = m_rowHeight - 10 + frames.growth;
+    m_mainView->setGeometry(8, 5, kCardWidth, cardHeight);
+    const int barTop = cardHeight - kBarHeight;
+    m_bar[0]->setGeometry(0, barTop, kCardWidth, 1);
+    m_bar[1]->setGeometry(kCardWidth / 2, barTop + 6, 1, 18);
+    m_bar[2]->setGeometry(1, barTop + 1, 150, 28);
+    m_bar[3]->setGeometry(153, barTop + 1, 150, 28);
 }
 
 void TRVShopCellBase::setDataShopinfo(const TRVShopItemOutputUIData& data)
@@ -103,10 +176,9 @@ void TRVShopCellBase::setDataShopinfo(const TRVShopItemOutputUIData& data)
     TRVWebImage::setImageWithURL(m_shopImageView, data.storeImageUrl().value_or(QString()),
                                  ui::Image::named(QStringLiteral("lanxshop_none")));
     m_shopNameLabel->setText(data.storeName().value_or(QString()));
-    const QString address = data.address().value_or(QString());
-    m_shopAddressLabel->setText(address.isEmpty() ? emptyAddressText() : address);
+    m_shopAddressLabel->setText(shownAddress(data, emptyAddressText()));
     m_distanceLabel->setText(distanceText(data));
-    TRVShopNameDistance::lay(m_shopNameLabel, m_distanceLabel, kDistanceWidth);
+    layoutForTexts();
     const QStringList icons = TRVShopRules::serviceIcons(data.serviceDisplayTemplate());
     for (int i = 0; i < m_contentImageViews.size(); ++i)
         m_contentImageViews[i]->setImage(i < icons.size() ? ui::Image::named(icons[i]) : ui::Image());

@@ -32,6 +32,15 @@ public:
 
     void callButtonTouched();
 
+    // How many points a row grows beyond its one-line height for a point's
+    // name, address and distance as the row shows them: the name wraps between
+    // its words beside the distance, the address below the icons, and what
+    // stands under each moves down by the lines it adds. A name and an
+    // address of one line each, as most are, are measured without wrapping.
+    static int growth(const QString& name, const QString& address, const QString& distance);
+    // The address a row shows of `data`: its own, or `none` when it has none.
+    static QString shownAddress(const TRVShopItemOutputUIData& data, const QString& none);
+
 protected:
     TRVShopCellBase(const QString& reuseIdentifier, int rowHeight, const QColor& cardColour);
     virtual QString emptyAddressText() const = 0;
@@ -40,7 +49,11 @@ protected:
     virtual void routeTouched() = 0;
 
 private:
-    void initUIStyle(int rowHeight, const QColor& cardColour);
+    void initUIStyle(const QColor& cardColour);
+    void layoutForTexts();
+
+    int m_rowHeight = 0;
+    QList<QWidget*> m_bar;
 
     TRVShopItemOutputUIData m_dataShopinfo;
     QPointer<QWidget> m_mainView;

@@ -9,11 +9,15 @@
 
 namespace TRVShopNameDistance {
 
+int distanceWidth(const QString& text, const QFont& font, int designWidth)
+{
+    return std::max(designWidth, qCeil(ui::textAdvance(text, font)) + Gap);
+}
+
 void lay(ui::Label* name, ui::Label* distance, int designWidth)
 {
     const int right = distance->x() + distance->width();
-    const int needed = qCeil(ui::textAdvance(distance->text(), distance->font())) + Gap;
-    const int width = std::max(designWidth, needed);
+    const int width = distanceWidth(distance->text(), distance->font(), designWidth);
     distance->setGeometry(right - width, distance->y(), width, distance->height());
     name->setGeometry(name->x(), name->y(), right - width - name->x(), name->height());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class QFont;
+class QString;
 namespace ui {
 class Label;
 }
@@ -17,5 +19,9 @@ inline constexpr int Gap = 4;
 // Lays `name` and `distance` (its text set) on their line: `distance` no
 // narrower than `designWidth`, its right edge and the name's left edge kept.
 void lay(ui::Label* name, ui::Label* distance, int designWidth);
+
+// How wide the distance `text` in `font` stands on its line: its figure and
+// the gap before it, no narrower than `designWidth`.
+int distanceWidth(const QString& text, const QFont& font, int designWidth);
 
 } // namespace TRVShopNameDistance

@@ -8,14 +8,33 @@ TRVShopNearTableViewCell::TRVShopNearTableViewCell()
 {
 }
 
-QString TRVShopNearTableViewCell::emptyAddressText() const
+namespace {
+
+QString noAddressOfNearRow()
 {
     return TRVLocalizedString("没有获取到地址信息");
 }
 
-QString TRVShopNearTableViewCell::distanceText(const TRVShopItemOutputUIData& data) const
+QString distanceOfNearRow(const TRVShopItemOutputUIData& data)
 {
     return TRVShopRules::nearDistanceText(data.distance().value_or(QString()));
+}
+
+} // namespace
+
+int TRVShopNearTableViewCell::growthFor(const TRVShopItemOutputUIData& data)
+{
+    return growth(data.storeName().value_or(QString()), shownAddress(data, noAddressOfNearRow()), distanceOfNearRow(data));
+}
+
+QString TRVShopNearTableViewCell::emptyAddressText() const
+{
+    return noAddressOfNearRow();
+}
+
+QString TRVShopNearTableViewCell::distanceText(const TRVShopItemOutputUIData& data) const
+{
+    return distanceOfNearRow(data);
 }
 
 void TRVShopNearTableViewCell::routeTouched()

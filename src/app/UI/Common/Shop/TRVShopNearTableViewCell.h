@@ -22,6 +22,8 @@ public:
     static QString reuseIdentifier() { return QStringLiteral("ShopNearTableViewCell"); }
 
     TRVShopNearTableViewCell();
+    // How much the row of `data` stands above its one-line height (TRVShopCellBase::growth).
+    static int growthFor(const TRVShopItemOutputUIData& data);
     void setDelegate(TRVShopNearTableViewCellDelegate* delegate) { m_delegate = delegate; }
 
 protected:

@@ -5,6 +5,7 @@
 #include "DataController/Common/TRVAnswerTickets.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 #include "UI/Common/Shop/TRVCallAlert.h"
 #include "UI/Common/Shop/TRVShopRules.h"
 
@@ -57,6 +58,17 @@ std::optional<QString> askablePoint(const std::optional<TRVShopDetailOutputUIDat
     if (id.isEmpty())
         return std::nullopt;
     return id;
+}
+
+// Where a view of the page stands in the design, kept the first time it is asked.
+QRect designFrame(QWidget* view)
+{
+    static const char* const kDesignFrame = "shopDetailDesignFrame";
+    const QVariant kept = view->property(kDesignFrame);
+    if (kept.isValid())
+        return kept.toRect();
+    view->setProperty(kDesignFrame, view->geometry());
+    return view->geometry();
 }
 
 } // namespace
@@ -114,6 +126,43 @@ void fill(const Views& views, const TRVShopDetailOutputUIData& detail)
     views.virtualAddr->setText(detail.virtualAddr().value_or(QString()));
     views.address->setText(detail.address().value_or(QString()));
     views.serviceTime->setText(detail.serviceTime().value_or(QString()));
+}
+
+int growForTexts(QWidget* body, const Views& views, const QList<ui::Label*>& more)
+{
+    struct Grown
+    {
+        QWidget* view;
+        int top;
+        int height;
+        int growth;
+    };
+    QList<Grown> grown;
+    QList<ui::Label*> texts{views.name, views.virtualAddr, views.serviceTime, views.address};
+    texts += more;
+    for (ui::Label* label : texts) {
+        if (!label || label->parentWidget() != body)
+            continue;
+        const QRect design = designFrame(label);
+        label->setNumberOfLines(0);
+        const int height = TRVGrowingText::height(label->text(), label->font(), design.width(), design.height());
+        grown.append({label, design.top(), height, height - design.height()});
+    }
+    int total = 0;
+    for (const Grown& g : grown)
+        total += g.growth;
+    for (QWidget* view : body->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QRect frame = designFrame(view);
+        int shift = 0;
+        for (const Grown& g : grown) {
+            if (g.top < frame.top())
+                shift += g.growth;
+            if (g.view == view)
+                frame.setHeight(g.height);
+        }
+        view->setGeometry(frame.translated(0, shift));
+    }
+    return total;
 }
 
 void forgetReactions(const Views& views, std::optional<TRVShopDetailOutputUIData>& detail)

@@ -55,6 +55,15 @@ Views makeHead(QWidget* body);
 // address code, address and hours.
 void fill(const Views& views, const TRVShopDetailOutputUIData& detail);
 
+// The page's texts of data on the lines they need: the name, the address
+// code, the hours, the address and `more` (views of `body` that a screen
+// fills itself, such as the phone) wrap between their words, each at least
+// as high as the page's design gives it, and every view of `body` under one
+// that grew moves down by the lines it added. Laid out from the design each
+// time, for the texts the views hold now; answers how much `body`'s content
+// grew, by which the screen grows the page.
+int growForTexts(QWidget* body, const Views& views, const QList<ui::Label*>& more = {});
+
 enum class Reaction { Like, Follow };
 
 // The member who liked or followed the point (or not) left: the detail and

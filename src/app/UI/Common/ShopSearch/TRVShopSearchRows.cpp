@@ -19,10 +19,11 @@ int count(const TRVShopSearchEngine& search)
     return static_cast<int>(rows);
 }
 
-int height(const TRVShopSearchEngine& search, const ui::TableView* table, int row, int pointRowHeight)
+int height(const TRVShopSearchEngine& search, const ui::TableView* table, int row, int pointRowHeight,
+           int (*growth)(const TRVShopItemOutputUIData&))
 {
     if (!search.shops().isEmpty())
-        return pointRowHeight;
+        return pointRowHeight + (row >= 0 && row < search.shops().size() ? growth(search.shops().at(row)) : 0);
     return TRVShopSearchTableViewCell::height(TRVShopSearchEngine::history().value(row), table->width());
 }
 

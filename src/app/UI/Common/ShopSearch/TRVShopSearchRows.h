@@ -5,6 +5,7 @@
 #include <QString>
 
 class QWidget;
+class TRVShopItemOutputUIData;
 class TRVShopSearchEngine;
 namespace ui {
 class Label;
@@ -23,9 +24,11 @@ inline constexpr int HeaderHeight = 30;
 
 // The points, or the history while there are none.
 int count(const TRVShopSearchEngine& search);
-// A row's height in `table`: `pointRowHeight` for a point, the history row's
-// (taller for an entry that wraps) otherwise.
-int height(const TRVShopSearchEngine& search, const ui::TableView* table, int row, int pointRowHeight);
+// A row's height in `table`: `pointRowHeight` for a point, grown by what
+// `growth` (the point's row class's) answers for its name and address; the
+// history row's (taller for an entry that wraps) otherwise.
+int height(const TRVShopSearchEngine& search, const ui::TableView* table, int row, int pointRowHeight,
+           int (*growth)(const TRVShopItemOutputUIData&));
 // The grey section header with `title`, as wide as `table`.
 QWidget* header(const ui::TableView* table, const QString& title);
 // The history row of `row` (a `TRVShopSearchTableViewCell` of either region):

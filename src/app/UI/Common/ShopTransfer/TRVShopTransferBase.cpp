@@ -142,7 +142,14 @@ ui::TableViewCell* TRVShopTransferBase::cellForRow(ui::TableView* table, const u
     return cell;
 }
 
-int TRVShopTransferBase::heightForRow(ui::TableView*, const ui::IndexPath&) { return RowHeight; }
+// The design's row, grown for the point's name and address as its row lays them out.
+int TRVShopTransferBase::heightForRow(ui::TableView*, const ui::IndexPath& path)
+{
+    const auto* shops = section(path.section);
+    if (!shops || path.row < 0 || path.row >= shops->size())
+        return RowHeight;
+    return RowHeight + TRVShopNearTableViewCell::growthFor(shops->at(path.row));
+}
 
 int TRVShopTransferBase::heightForHeader(ui::TableView*, int) { return HeaderHeight; }
 

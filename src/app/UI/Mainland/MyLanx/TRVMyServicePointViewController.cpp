@@ -26,8 +26,6 @@ void TRVMyServicePointViewController::viewDidLoad()
     QWidget* root = view();
     const QRect below(0, 0, root->width(), root->height());
     m_tableview = TRVShopListTable::make(root, below, this, this);
-    // Every row a point of one height: a list of thousands lays out as one of ten.
-    m_tableview->setUniformRowHeight(TRVShopListTableViewCell::Height);
     m_backgroudView = TRVShopEmptyView::make(root, below, TRVLocalizedString("暂无关注服务点信息"));
     m_backgroudView->hide();
     m_indicators = std::make_unique<TRVPagedListIndicators>(
@@ -112,6 +110,11 @@ int TRVMyServicePointViewController::numberOfRows(ui::TableView* table, int sect
     Q_UNUSED(table);
     Q_UNUSED(section);
     return m_list.count();
+}
+
+int TRVMyServicePointViewController::heightForRow(ui::TableView*, const ui::IndexPath& path)
+{
+    return TRVShopListTable::rowHeight(m_list.itemAt(path.row));
 }
 
 ui::TableViewCell* TRVMyServicePointViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)

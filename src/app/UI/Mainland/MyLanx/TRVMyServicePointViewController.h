@@ -43,6 +43,7 @@ public:
 
     int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
 
 protected:

@@ -16,9 +16,15 @@ ui::TableView* make(QWidget* parent, const QRect& frame, ui::TableViewDataSource
     table->registerCell(TRVShopListTableViewCell::reuseIdentifier(),
                         [] { return new TRVShopListTableViewCell; });
     table->setSeparatorStyle(ui::TableView::Separator::None);
+    table->setEstimatedRowHeight(TRVShopListTableViewCell::Height);
     table->setDataSource(dataSource);
     table->setDelegate(delegate);
     return table;
+}
+
+int rowHeight(const std::optional<TRVShopSummaryItemOutputUIData>& shop)
+{
+    return TRVShopListTableViewCell::Height + (shop ? TRVShopListTableViewCell::growthFor(*shop) : 0);
 }
 
 ui::TableViewCell* row(ui::TableView* table, const std::optional<TRVShopSummaryItemOutputUIData>& shop,

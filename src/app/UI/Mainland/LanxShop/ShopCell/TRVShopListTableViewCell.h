@@ -26,6 +26,8 @@ public:
     static QString reuseIdentifier() { return QStringLiteral("ShopListTableViewCell"); }
 
     TRVShopListTableViewCell();
+    // How much the row of `data` stands above its one-line height (TRVShopCellBase::growth).
+    static int growthFor(const TRVShopItemOutputUIData& data);
     void setDelegate(TRVShopListTableViewCellDelegate* delegate) { m_delegate = delegate; }
 
 protected:

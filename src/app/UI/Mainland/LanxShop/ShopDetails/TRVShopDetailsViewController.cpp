@@ -80,8 +80,9 @@ void TRVShopDetailsViewController::viewDidLoad()
     QWidget* content = m_scrollView->contentView();
 
     auto* body = new ui::View(content);
+    m_body = body;
     body->setBackgroundColor(Qt::white);
-    body->setGeometry(0, 80, 320, 340);
+    body->setGeometry(0, HeaderHeight, 320, BodyHeight);
     m_views = TRVShopDetailFiller::makeHead(body);
     connect(m_views.commentButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::commentButtonTouched);
     connect(m_views.attentionButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::attentionButtonTouched);
@@ -99,7 +100,6 @@ void TRVShopDetailsViewController::viewDidLoad()
     detailsLine(body, 168);
     buildRow(body, 170, TRVLocalizedString("营业时间"), m_views.serviceTime);
     buildRow(body, 202, TRVLocalizedString("地址"), m_views.address);
-    m_views.address->setNumberOfLines(2);
     m_views.address->setFont(ui::Font::system(12));
     auto* route = new ui::Button(ui::Button::Type::Custom, body);
     m_routeButton = route;
@@ -123,7 +123,7 @@ void TRVShopDetailsViewController::viewDidLoad()
     m_sureButton->setTitle(TRVLocalizedString("选此服务点"));
     m_sureButton->setTitle(TRVLocalizedString("选此服务点"), ui::Button::State::Highlighted);
     m_sureButton->setTitleColor(Qt::white);
-    m_sureButton->setGeometry(20, 436, 280, 40);
+    m_sureButton->setGeometry(20, SureButtonTop, 280, 40);
     m_sureButton->setCornerRadius(20);
     m_sureButton->setBackgroundColor(TRVColors::kRed);
     connect(m_sureButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::pressSureButton);
@@ -155,7 +155,10 @@ void TRVShopDetailsViewController::layoutPage()
     if (!m_scrollView)
         return;
     m_scrollView->setGeometry(view()->rect());
-    const int bottom = m_bSelectShop ? m_sureButton->geometry().bottom() + 20 : HeaderHeight + 340;
+    // The page grows by the lines the point's texts take beyond the design's.
+    m_body->resize(320, BodyHeight + m_textsGrowth);
+    m_sureButton->move(m_sureButton->x(), SureButtonTop + m_textsGrowth);
+    const int bottom = m_bSelectShop ? m_sureButton->geometry().bottom() + 20 : m_body->geometry().bottom() + 1;
     m_scrollView->setContentSize(QSize(320, bottom));
     scrollViewDidScroll(m_scrollView);
 }
@@ -211,6 +214,8 @@ void TRVShopDetailsViewController::showDetail(const TRVShopDetailOutputUIData& d
                                  ui::Image::named(QStringLiteral("lanxshop_top_bg")));
     TRVShopDetailFiller::fill(m_views, detail);
     m_shopPhone->setText(detail.phone().value_or(QString()));
+    m_textsGrowth = TRVShopDetailFiller::growForTexts(m_body, m_views, {m_shopPhone});
+    layoutPage();
     setRouteButtonsEnabled(true);
 }
 

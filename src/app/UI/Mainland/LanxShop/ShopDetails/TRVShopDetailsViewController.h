@@ -58,6 +58,10 @@ public:
     // The header picture's frame in the page's own coordinates.
     QRect headerFrame() const { return m_headerFrame; }
     static constexpr int HeaderHeight = 80;
+    // The page under the header picture, and where "选此服务点" stands, as
+    // the design gives them for texts of one line each.
+    static constexpr int BodyHeight = 340;
+    static constexpr int SureButtonTop = 436;
 
     void searchStore();
     void commentButtonTouched();
@@ -105,5 +109,7 @@ private:
     QPointer<ui::Button> m_routeButton;
     TRVShopDetailFiller::Views m_views;
     QPointer<ui::Button> m_sureButton;
+    QPointer<QWidget> m_body;
+    int m_textsGrowth = 0;
     ui::Label* m_shopPhone = nullptr;
 };

@@ -15,8 +15,6 @@ void TRVShopNearViewController::viewDidLoad()
     QWidget* root = view();
     const QRect below(0, 0, root->width(), root->height());
     m_tableview = TRVShopListTable::make(root, below, this, this);
-    // Every row a point of one height: a list of thousands lays out as one of ten.
-    m_tableview->setUniformRowHeight(TRVShopListTableViewCell::Height);
     addRightBarButton(std::nullopt, this, [this] { goToShopMap(); },
                       QStringLiteral("navigationbar_button_map_normal"),
                       QStringLiteral("navigationbar_button_map_selected"));
@@ -48,6 +46,12 @@ ui::TableViewCell* TRVShopNearViewController::cellForRow(ui::TableView* table, c
 {
     return TRVShopListTable::row(
         table, path.row < m_aryShops.size() ? std::optional(m_aryShops[path.row]) : std::nullopt, this);
+}
+
+int TRVShopNearViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    return TRVShopListTable::rowHeight(path.row < m_aryShops.size() ? std::optional(m_aryShops[path.row]) : std::nullopt);
 }
 
 void TRVShopNearViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)

@@ -349,7 +349,8 @@ void TRVShopSearchViewController::commitEditingStyle(ui::TableView* table, ui::E
 
 int TRVShopSearchViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    return TRVShopSearchRows::height(m_search, table, path.row, TRVShopNearTableViewCell::Height);
+    return TRVShopSearchRows::height(m_search, table, path.row, TRVShopNearTableViewCell::Height,
+                                     &TRVShopNearTableViewCell::growthFor);
 }
 
 int TRVShopSearchViewController::heightForHeader(ui::TableView* table, int section)

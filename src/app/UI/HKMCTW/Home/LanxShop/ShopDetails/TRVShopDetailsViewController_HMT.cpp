@@ -95,6 +95,7 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     m_shopImageView->setGeometry(0, 0, 320, 80);
 
     auto* body = new ui::View(content);
+    m_body = body;
     body->setBackgroundColor(Qt::white);
     body->setGeometry(0, 80, 320, 330);
     m_views = TRVShopDetailFiller::makeHead(body);
@@ -145,6 +146,7 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     m_callButton->setFont(ui::Font::system(15));
     connect(m_callButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::callButtonTouched);
     body->resize(320, m_callButton->geometry().bottom() + 11);
+    m_bodyHeight = body->height();
     m_scrollView->setContentSize(QSize(320, body->geometry().bottom() + 10));
     m_scrollView->show();
 
@@ -209,6 +211,9 @@ void TRVShopDetailsViewController_HMT::showDetail(const TRVShopDetailOutputUIDat
     const QStringList captions = serviceCaptions(detail.serviceDisplayTemplate());
     for (int i = 0; i < m_views.serviceCaptions.size(); ++i)
         m_views.serviceCaptions[i]->setText(captions.value(i));
+    // The page grows by the lines the point's texts take beyond the design's.
+    m_body->resize(320, m_bodyHeight + TRVShopDetailFiller::growForTexts(m_body, m_views));
+    m_scrollView->setContentSize(QSize(320, m_body->geometry().bottom() + 10));
 }
 
 QStringList TRVShopDetailsViewController_HMT::serviceCaptions(const std::optional<QString>& displayTemplate)

@@ -89,6 +89,8 @@ private:
     QPointer<ui::ImageView> m_shopImageView;
     TRVShopDetailFiller::Views m_views;
     QPointer<ui::Button> m_callButton;
+    QPointer<QWidget> m_body;
+    int m_bodyHeight = 0;
     QPointer<ui::Button> m_mapButton;
     QPointer<ui::TextView> m_descTextView;
 };

@@ -47,8 +47,6 @@ void TRVShopNearViewController_HMT::viewDidLoad()
     QWidget* root = view();
     const QRect below = ui::Screen::contentBounds();
     m_tableview = TRVShopListTable::make(root, below, this, this);
-    // Every row a point of one height: a list of thousands lays out as one of ten.
-    m_tableview->setUniformRowHeight(TRVShopListTableViewCell::Height);
     m_backgroudView = TRVShopEmptyView::make(root, below, TRVLocalizedString("暂无附近服务点信息"));
     m_backgroudView->setVisible(m_list.isEmpty());
     QPointer<TRVShopNearViewController_HMT> self = this;
@@ -150,6 +148,11 @@ void TRVShopNearViewController_HMT::shopListCellDidSelectedGotoShop(TRVShopListT
 }
 
 int TRVShopNearViewController_HMT::numberOfRows(ui::TableView*, int) { return m_list.count(); }
+
+int TRVShopNearViewController_HMT::heightForRow(ui::TableView*, const ui::IndexPath& path)
+{
+    return TRVShopListTable::rowHeight(m_list.itemAt(path.row));
+}
 
 ui::TableViewCell* TRVShopNearViewController_HMT::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {

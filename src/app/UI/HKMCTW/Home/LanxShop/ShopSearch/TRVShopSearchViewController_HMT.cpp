@@ -10,6 +10,7 @@
 #include "UI/Common/ShopSearch/TRVShopSearchFields.h"
 #include "UI/Common/ShopSearch/TRVShopSearchRows.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
+#include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Common/Shop/TRVShopOpen.h"
 #include "UI/Common/Base/TRVPlaceNameScript.h"
@@ -365,7 +366,8 @@ int TRVShopSearchViewController_HMT::numberOfRows(ui::TableView*, int) { return 
 
 int TRVShopSearchViewController_HMT::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    return TRVShopSearchRows::height(m_search, table, path.row, kShopSearchHmtResultRow);
+    return TRVShopSearchRows::height(m_search, table, path.row, kShopSearchHmtResultRow,
+                                     &TRVShopListTableViewCell::growthFor);
 }
 
 int TRVShopSearchViewController_HMT::heightForHeader(ui::TableView*, int) { return TRVShopSearchRows::HeaderHeight; }
