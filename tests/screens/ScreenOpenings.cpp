@@ -309,9 +309,15 @@ const std::vector<ScreenCase>& mainlandScreens()
          }},
         {"MainlandSelfPickUp", Mainland, Regional,
          [](ScreenOpenings& t) { t.push(new TRVShopTransferViewController); }},
+        // The map's points near the member, and the list of them its bar opens.
         {"MainlandNearbyPoints", Mainland, Regional,
-         [](ScreenOpenings& t) { t.push(new TRVShopNearViewController); }},
-        {"MainlandPointMap", Mainland, Regional, [](ScreenOpenings& t) { t.push(new TRVShopMapViewController); }},
+         [](ScreenOpenings& t) {
+             ASSERT_NO_FATAL_FAILURE(t.openPointMapInZhangjiang());
+             t.settleAfter(TRVShopMapViewController::SetupDelayMs);
+             t.tap(t.shownButton("nearShopBarButton"));
+             ASSERT_NE(t.top<TRVShopNearViewController>(), nullptr);
+         }},
+        {"MainlandPointMap", Mainland, Regional, [](ScreenOpenings& t) { t.openPointMapInZhangjiang(); }},
         {"MainlandPointSearch", Mainland, Regional,
          [](ScreenOpenings& t) { t.push(new TRVShopSearchViewController); }},
         {"MainlandPoint", Mainland, Regional,
@@ -417,7 +423,7 @@ const std::vector<ScreenCase>& regionalScreens()
     {"HongKongTools", HongKong, Regional, [](ScreenOpenings& t) { t.tapTile("toolTile"); }},
     {"HongKongNearby", HongKong, Regional,
      [](ScreenOpenings& t) {
-         t.locateInHongKong();
+         t.standInMongKok(); // among the Hong Kong points, which the list shows
          auto* home = t.top<TRVHomeViewController_HMT>();
          ASSERT_NE(home, nullptr);
          t.tap(home->storeView());
@@ -823,6 +829,13 @@ TRVCourierDetailItem ScreenOpenings::storedCourierOf(const char* waybill) const
         courier.setMobile(rows->first().value(QStringLiteral("empTel")).toString());
     }
     return courier;
+}
+
+void ScreenOpenings::openPointMapInZhangjiang()
+{
+    push(new TRVShopMapViewController);
+    ASSERT_NO_FATAL_FAILURE(shop_testing::settleAt(kits, {31.205711, 121.586095}, QStringLiteral("021")));
+    settleDown();
 }
 
 void ScreenOpenings::openOrderFormWithParties(const QString& sender, const QString& receiver)

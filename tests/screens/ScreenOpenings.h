@@ -494,6 +494,9 @@ public:
         facade.facade.setUserLocationInfo(shop_testing::inMongKok());
         locateInHongKong();
     }
+    // The mainland service-point map, its position settled at the Zhangjiang
+    // point, with the points near it. Use with ASSERT_NO_FATAL_FAILURE.
+    void openPointMapInZhangjiang();
     // The location kit's fix in Mong Kok, for a map that shows the user.
     void fixInMongKok()
     {

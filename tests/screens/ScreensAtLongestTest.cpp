@@ -131,9 +131,11 @@ const QSet<QString>& openingsShowingNoStoredValue()
         "OverseasRate", "OverseasQueryScanner",
         // A coupon's port: the web page its address names, opened without one.
         "MainlandCouponPort",
-        // Still to be opened with the points shown: the nearby lists and the maps.
-        "MainlandNearbyPoints", "MainlandPointMap", "MainlandPointRouteMap", "HongKongNearby",
-        "HongKongNearbyPointMap", "HongKongNearbyPointRoute", "HongKongPointMap",
+        // A bare map: before the member's position settles, and a single
+        // point's map with its walking route, whose pin and names the map
+        // kit draws (the card of the points' map is judged in
+        // HongKongNearbyPointsOnTheMap and MainlandPointMap).
+        "HongKongPointMap", "HongKongNearbyPointMap", "HongKongNearbyPointRoute", "MainlandPointRouteMap",
     };
     return openings;
 }

@@ -4,6 +4,9 @@
 #include "ShopScreensTestSupport.h"
 #include "AddressPickerTestSupport.h"
 #include "ShopTestSupport.h"
+#include "ScreenLayoutTestSupport.h"
+#include "PaintedTextChecks.h"
+#include "WordBreakChecks.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
@@ -420,6 +423,67 @@ TEST_F(ShopScreensTest, TheArrowOfAPinsCalloutOpensItsPoint)
     auto* detail = qobject_cast<TRVShopDetailsViewController*>(navigation->topViewController());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->storeID(), QStringLiteral("S1002"));
+}
+
+// A point named after a long district, at a long address and with its hours
+// written out: wherever it shows (the map's card, the nearby list's row, the
+// detail) its texts wrap between their words, the card, the row and the
+// page grow for them and what lies under them moves down, and nothing is cut.
+TEST_F(ShopScreensTest, ALongPointReadsWholeOnTheCardTheRowAndTheDetail)
+{
+    const QString name = QStringLiteral("海南热带雨林国家公园管理局黎母山分局服务点");
+    const QString address = QStringLiteral("海南省琼中黎族苗族自治县") +
+                            QStringLiteral("黎母山镇红旗路十八号林业局大院三号楼一楼东侧").repeated(4);
+    const QString hours = QStringLiteral("周一至周五 08:00-21:00，周六、周日及法定节假日 09:00-18:00");
+    ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE service_point SET store_name = :name, address = :address,"
+                                                    " service_time = :hours WHERE store_id = 'S1001'"),
+                                     {{QStringLiteral("name"), name},
+                                      {QStringLiteral("address"), address},
+                                      {QStringLiteral("hours"), hours}}));
+    const auto readsWhole = [this](const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+        EXPECT_EQ(textsBrokenInsideWords(window.get()), QStringList());
+        EXPECT_EQ(rowsShorterThanTheirTexts(window.get()), QStringList());
+        EXPECT_EQ(controlsDrawnOver(window.get()), QStringList());
+    };
+
+    auto* map = new TRVShopMapViewController;
+    show(map);
+    locateAt(map, kZhangjiang, QStringLiteral("021"));
+    advance(ui::MapView::AnimationMs);
+    ASSERT_EQ(map->shopNameLabel()->text(), name);
+    EXPECT_GT(map->shopInfoHeight(), TRVShopMapViewController::CardHeight) << "the card grows for the name";
+    EXPECT_GE(map->searchShopButton()->mapTo(map->bottomView(), QPoint()).y(),
+              map->shopNameLabel()->geometry().bottom()) << "the buttons under the name move down";
+    readsWhole("the map's card");
+
+    advance(TRVShopMapViewController::SetupDelayMs);
+    map->goToNearShop();
+    advance(TRVPageUtility::DelayMs);
+    auto* list = qobject_cast<TRVShopNearViewController*>(navigation->topViewController());
+    ASSERT_NE(list, nullptr);
+    auto* row = qobject_cast<TRVShopListTableViewCell*>(list->tableview()->cellForRow({0, 0}));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->shopAddressLabel()->text(), address);
+    EXPECT_GT(list->tableview()->rectForRow({0, 0}).height(), TRVShopListTableViewCell::Height)
+        << "the row grows for its name and address";
+    EXPECT_GE(row->gotoButton()->mapTo(row, QPoint()).y(), row->shopAddressLabel()->mapTo(row, QPoint()).y() +
+                                                               row->shopAddressLabel()->height())
+        << "the buttons stand under the address";
+    readsWhole("the nearby list");
+
+    ASSERT_TRUE(ui::user::tap(row));
+    advance(TRVPageUtility::DelayMs);
+    auto* detail = qobject_cast<TRVShopDetailsViewController*>(navigation->topViewController());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value(); }));
+    readsWhole("the detail");
+    detail->scrollView()->setContentOffset(
+        QPointF(0, detail->scrollView()->contentSize().height() - detail->scrollView()->height()));
+    ui::user::settle();
+    readsWhole("the detail scrolled to its end");
+    save("shop-detail-longest");
 }
 
 } // namespace

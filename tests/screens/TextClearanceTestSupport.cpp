@@ -14,6 +14,7 @@
 #include "core/PaintedText.h"
 #include "core/TextMeasure.h"
 #include "core/View.h"
+#include "scroll/ScrollView.h"
 #include "text/TextField.h"
 #include "text/TextView.h"
 #include "web/WebView.h"
@@ -605,12 +606,20 @@ int pixelsUnder(const QImage& image, const InkLine& line, QRgb ground, const QRe
 
 // Whether a line is shown whole: a text cut by what holds it is the fit
 // check's, and one in a row half scrolled out of its list is only scrolled.
+// A line's ink may stand a pixel past the views that hold it, but not past a
+// scrolling view's edge: a line scrolled a pixel out of its list is cut there,
+// and what shows beyond that edge (a bar over the list) is not beside it.
 bool wholeInView(const InkLine& line, const QWidget* window)
 {
     QRect seen = window->rect();
-    for (const QWidget* view = line.widget; view && view != window; view = view->parentWidget())
-        seen &= QRect(view->mapTo(window, QPoint(0, 0)), view->size());
-    return seen.adjusted(-1, -1, 1, 1).contains(line.ink);
+    QRect scrolledIn = window->rect();
+    for (const QWidget* view = line.widget; view && view != window; view = view->parentWidget()) {
+        const QRect frame(view->mapTo(window, QPoint(0, 0)), view->size());
+        seen &= frame;
+        if (qobject_cast<const ui::ScrollView*>(view))
+            scrolledIn &= frame;
+    }
+    return seen.adjusted(-1, -1, 1, 1).contains(line.ink) && scrolledIn.contains(line.ink);
 }
 
 // Whether `upper` is drawn after `lower`: it comes later among the children

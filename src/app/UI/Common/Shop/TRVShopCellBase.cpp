@@ -44,20 +44,16 @@ struct TextFrames
 TextFrames textFrames(const QString& name, const QString& address, const QString& distance)
 {
     TextFrames frames;
-    const int distanceWidth =
-        TRVShopNameDistance::distanceWidth(distance, ui::Font::system(kSmallSize), kDistanceWidth);
-    const QFont nameFont = ui::Font::system(kNameSize);
-    const int line = kTextRight - kTextLeft;
-    // A name whose longest word is wider than the room the distance leaves it
-    // takes the whole line, and the distance goes to the right of the icons.
-    const bool distanceBeside = TRVGrowingText::nameLeast(name, nameFont, 0, line) <= line - distanceWidth;
-    const int nameWidth = distanceBeside ? line - distanceWidth : line;
-    const int nameHeight = TRVGrowingText::height(name, nameFont, nameWidth, kNameLine);
-    frames.name = QRect(kTextLeft, kNameTop, nameWidth, nameHeight);
-    frames.nameGrowth = nameHeight - kNameLine;
-    frames.distance = distanceBeside
-                          ? QRect(kTextRight - distanceWidth, kNameTop, distanceWidth, kNameLine)
-                          : QRect(kTextRight - distanceWidth, kIconsTop + frames.nameGrowth, distanceWidth, kIconSize);
+    // The distance goes to the right of the icons where the name needs the whole line.
+    const TRVShopNameDistance::Wrapped line =
+        TRVShopNameDistance::wrap(name, ui::Font::system(kNameSize), distance, ui::Font::system(kSmallSize),
+                                  kTextRight - kTextLeft, kDistanceWidth, kNameLine);
+    frames.name = QRect(kTextLeft, kNameTop, line.nameWidth, line.nameHeight);
+    frames.nameGrowth = line.nameHeight - kNameLine;
+    frames.distance =
+        line.distanceBeside
+            ? QRect(kTextRight - line.distanceWidth, kNameTop, line.distanceWidth, kNameLine)
+            : QRect(kTextRight - line.distanceWidth, kIconsTop + frames.nameGrowth, line.distanceWidth, kIconSize);
     const int addressWidth = kTextRight - kTextLeft;
     const int addressHeight =
         TRVGrowingText::height(address, ui::Font::system(kSmallSize), addressWidth, kAddressLine);

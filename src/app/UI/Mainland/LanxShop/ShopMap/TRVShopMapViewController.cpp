@@ -71,22 +71,37 @@ public:
     {
     }
 
+    // What is drawn below the top line moves down by `growth`, under a name grown onto more lines.
+    void setGrowth(int growth)
+    {
+        m_growth = growth;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
         layer().paint(painter, rect(), event->region());
         for (const Box& box : m_boxes)
-            if (event->region().intersects(box.rect))
-                box.layer.paint(painter, box.rect);
+            if (event->region().intersects(moved(box.rect)))
+                box.layer.paint(painter, moved(box.rect));
         for (const QRect& rule : m_rules)
-            painter.fillRect(rule, kMapLineGrey);
+            painter.fillRect(moved(rule), kMapLineGrey);
     }
 
 private:
+    QRect moved(const QRect& rect) const { return rect.top() > 0 ? rect.translated(0, m_growth) : rect; }
+
     QList<QRect> m_rules;
     QList<Box> m_boxes;
+    int m_growth = 0;
 };
+
+constexpr int kNameLine = 20;
+constexpr int kIconsTop = 34;
+constexpr int kDetailHeight = 62;
+constexpr int kButtonsTop = 64;
 
 ui::Button* barIcon(const QString& image, QWidget* parent)
 {
@@ -140,7 +155,7 @@ void TRVShopMapViewController::viewDidLoad()
 void TRVShopMapViewController::buildCard(QWidget* root)
 {
     // The line along its top, and the frame of its two buttons with the line between them.
-    constexpr QRect buttonsFrame(8, 64, 304, 30);
+    constexpr QRect buttonsFrame(8, kButtonsTop, 304, 30);
     const ui::Layer frameLook{QColor(252, 250, 250), 2, 1, kMapLineGrey};
     auto* card = new RuledView({QRect(0, 0, 320, 1), QRect(buttonsFrame.left() + 152, buttonsFrame.top() + 6, 1, 18)},
                                {{buttonsFrame, frameLook}}, root);
@@ -155,17 +170,17 @@ void TRVShopMapViewController::buildCard(QWidget* root)
     m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
     m_shopNameLabel->setTextColor(kMapTextGrey);
     m_shopNameLabel->setFont(ui::Font::system(15));
-    m_shopNameLabel->setGeometry(66, 8, 180, 20);
+    m_shopNameLabel->setGeometry(66, 8, 180, kNameLine);
     m_distanceLabel = new ui::Label(card);
     m_distanceLabel->setObjectName(QStringLiteral("distanceLabel"));
     m_distanceLabel->setTextColor(kMapTextGrey);
     m_distanceLabel->setFont(ui::Font::system(12));
     m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_distanceLabel->setGeometry(312 - kDistanceWidth, 8, kDistanceWidth, 20);
+    m_distanceLabel->setGeometry(312 - kDistanceWidth, 8, kDistanceWidth, kNameLine);
     // The top of the card opens the point.
     m_detailButton = new ui::Button(ui::Button::Type::Custom, card);
     m_detailButton->setObjectName(QStringLiteral("shopDetailButton"));
-    m_detailButton->setGeometry(0, 0, 320, 62);
+    m_detailButton->setGeometry(0, 0, 320, kDetailHeight);
     connect(m_detailButton, &ui::Button::clicked, this, &TRVShopMapViewController::goToShopDetails);
 
     m_searchShopButton = cardButton(TRVLocalizedString("到这里去"), card);
@@ -204,7 +219,7 @@ void TRVShopMapViewController::setShopInfoHeight(int height)
 {
     m_shopInfoHeight = height;
     QWidget* root = view();
-    m_viewBottom->setGeometry(0, root->height() - height, root->width(), CardHeight);
+    m_viewBottom->setGeometry(0, root->height() - height, root->width(), CardHeight + m_cardGrowth);
     m_viewBottom->setVisible(height > 0);
     if (m_mapView)
         m_mapView->setGeometry(mapFrame());
@@ -508,7 +523,14 @@ void TRVShopMapViewController::setBottomShopInfo(const TRVShopSummaryItemOutputU
     m_itemShowData = shop;
     m_shopNameLabel->setText(shop.storeName().value_or(QString()));
     m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
-    TRVShopNameDistance::lay(m_shopNameLabel, m_distanceLabel, kDistanceWidth);
+    // A long name wraps between its words and the card grows by the lines it
+    // adds: what lies under the name moves down, and the map gives up as much room.
+    m_shopNameLabel->resize(m_shopNameLabel->width(), kNameLine);
+    m_cardGrowth = TRVShopNameDistance::layWrapping(m_shopNameLabel, m_distanceLabel, kDistanceWidth, kNameLine, kIconsTop);
+    static_cast<RuledView*>(m_viewBottom.data())->setGrowth(m_cardGrowth);
+    m_detailButton->resize(m_detailButton->width(), kDetailHeight + m_cardGrowth);
+    for (ui::Button* button : {m_searchShopButton.data(), m_callButton.data()})
+        button->move(button->x(), kButtonsTop + 1 + m_cardGrowth);
     TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
                                  shopPlaceholder(m_shopImageView->size()));
     const QStringList icons = TRVShopRules::serviceIcons(shop.serviceDisplayTemplate());
@@ -518,13 +540,15 @@ void TRVShopMapViewController::setBottomShopInfo(const TRVShopSummaryItemOutputU
     if (!icons.isEmpty() && m_contentImageViews.isEmpty()) {
         for (int i = 0; i < 3; ++i) {
             auto* icon = new ui::ImageView(m_viewBottom);
-            icon->setGeometry(66 + 24 * i, 34, 20, 20);
+            icon->setGeometry(66 + 24 * i, kIconsTop, 20, 20);
             icon->hide();
             m_contentImageViews.append(icon);
         }
     }
+    for (int i = 0; i < m_contentImageViews.size(); ++i)
+        m_contentImageViews[i]->move(66 + 24 * i, kIconsTop + m_cardGrowth);
     showServiceIcons(m_contentImageViews, icons);
-    setShopInfoHeight(CardHeight);
+    setShopInfoHeight(CardHeight + m_cardGrowth);
 }
 
 // Drawn once at the size of the card's picture, as the card's view would draw

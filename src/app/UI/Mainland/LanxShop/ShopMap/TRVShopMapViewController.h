@@ -134,6 +134,8 @@ private:
     QPointer<QWidget> m_coverView; // made when a wait for the points is seen to begin
     bool m_awaitingPoints = false;
     int m_shopInfoHeight = 0;
+    // How much taller than the design the card stands for its point's name.
+    int m_cardGrowth = 0;
     std::optional<TRVShopSummaryItemOutputUIData> m_itemShowData;
     platform::GeoCoordinate m_shop;
     bool m_isFirstLocate = true;

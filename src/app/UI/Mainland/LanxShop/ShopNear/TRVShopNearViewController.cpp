@@ -6,6 +6,8 @@
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Common/Shop/TRVShopOpen.h"
 
+#include "core/Screen.h"
+
 TRVShopNearViewController::TRVShopNearViewController(QObject* parent) : TRVShopViewController(parent) {}
 
 void TRVShopNearViewController::viewDidLoad()
@@ -13,7 +15,9 @@ void TRVShopNearViewController::viewDidLoad()
     TRVShopViewController::viewDidLoad();
     setTitle(TRVLocalizedString("附近服务点"));
     QWidget* root = view();
-    const QRect below(0, 0, root->width(), root->height());
+    // The screen under the bars, whatever size its view has when it loads (the
+    // map sets its points before pushing it): the list's end stays in reach.
+    const QRect below = ui::Screen::contentBounds();
     m_tableview = TRVShopListTable::make(root, below, this, this);
     addRightBarButton(std::nullopt, this, [this] { goToShopMap(); },
                       QStringLiteral("navigationbar_button_map_normal"),

@@ -26,6 +26,9 @@ constexpr int kDistanceWidth = 72;
 const QColor kShopMapHmtLine(220, 220, 220);
 const QColor kShopMapHmtGrey(118, 118, 118);
 constexpr int kShopMapHmtPanelHeight = 100;
+constexpr int kShopMapHmtNameLine = 22;
+constexpr int kShopMapHmtBoxHeight = 60;
+constexpr int kShopMapHmtIconsTop = 34;
 } // namespace
 
 TRVShopMapViewController_HMT::TRVShopMapViewController_HMT(QObject* parent) : TRVShopViewController_HMT(parent) {}
@@ -65,26 +68,28 @@ void TRVShopMapViewController_HMT::viewDidLoad()
     // Hidden while it shows no point: its route and call buttons would have none to act on.
     m_viewBottom->hide();
     auto* funView = new ui::View(m_viewBottom);
+    m_funView = funView;
     funView->setBackgroundColor(QColor(252, 250, 250));
     funView->setBorder(1, kShopMapHmtLine);
     funView->setCornerRadius(2);
-    funView->setGeometry(0, 0, bounds.width(), 60);
+    funView->setGeometry(0, 0, bounds.width(), kShopMapHmtBoxHeight);
     m_shopImageView = new ui::ImageView(ui::Image::named(QStringLiteral("lanxshop_none")), funView);
     m_shopImageView->setGeometry(8, 8, 44, 44);
     m_shopNameLabel = new ui::Label(funView);
     m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
     m_shopNameLabel->setFont(ui::Font::system(15));
     m_shopNameLabel->setTextColor(kShopMapHmtGrey);
-    m_shopNameLabel->setGeometry(60, 6, 180, 22);
+    m_shopNameLabel->setGeometry(60, 6, 180, kShopMapHmtNameLine);
+    m_shopNameLabel->setNumberOfLines(0);
     m_distanceLabel = new ui::Label(funView);
     m_distanceLabel->setObjectName(QStringLiteral("distanceLabel"));
     m_distanceLabel->setFont(ui::Font::system(13));
     m_distanceLabel->setTextColor(kShopMapHmtGrey);
     m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_distanceLabel->setGeometry(312 - kDistanceWidth, 6, kDistanceWidth, 22);
+    m_distanceLabel->setGeometry(312 - kDistanceWidth, 6, kDistanceWidth, kShopMapHmtNameLine);
     for (int i = 0; i < 3; ++i) {
         auto* icon = new ui::ImageView(funView);
-        icon->setGeometry(60 + 24 * i, 34, 18, 18);
+        icon->setGeometry(60 + 24 * i, kShopMapHmtIconsTop, 18, 18);
         icon->hide();
         m_contentImageViews.append(icon);
     }
@@ -94,6 +99,7 @@ void TRVShopMapViewController_HMT::viewDidLoad()
     m_detailButton->setGeometry(funView->rect());
     connect(m_detailButton, &ui::Button::clicked, this, &TRVShopMapViewController_HMT::goToShopDetails);
     auto* funLine = new ui::View(m_viewBottom);
+    m_funLine = funLine;
     funLine->setBackgroundColor(kShopMapHmtLine);
     funLine->setGeometry(bounds.width() / 2, 66, 1, 28);
     const auto panelButton = [&](const char* name, const QString& title, int x) {
@@ -186,15 +192,33 @@ void TRVShopMapViewController_HMT::setBottomShopInfo(const TRVShopSummaryItemOut
     m_itemShowData = shop;
     m_shopNameLabel->setText(shop.storeName().value_or(QString()));
     m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
-    TRVShopNameDistance::lay(m_shopNameLabel, m_distanceLabel, kDistanceWidth);
+    layoutPanel();
     TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
                                  TRVShopMapViewController::shopPlaceholder(m_shopImageView->size()));
     TRVShopMapViewController::showServiceIcons(m_contentImageViews,
                                                TRVShopRules::serviceIcons(shop.serviceDisplayTemplate()));
-    if (m_viewBottom->isHidden()) {
-        m_mapView->resize(m_mapView->width(), m_viewBottom->y());
-        m_viewBottom->show();
-    }
+    m_mapView->resize(m_mapView->width(), m_viewBottom->y());
+    m_viewBottom->show();
+}
+
+// The name wraps between its words beside the distance (the distance goes
+// beside the icons where the name's longest word needs the whole line), the
+// panel grows by the lines it adds, what lies under the name moves down, and
+// the map above gives up as much room.
+void TRVShopMapViewController_HMT::layoutPanel()
+{
+    const QRect bounds = ui::Screen::contentBounds();
+    const int growth = TRVShopNameDistance::layWrapping(m_shopNameLabel, m_distanceLabel, kDistanceWidth,
+                                                        kShopMapHmtNameLine, kShopMapHmtIconsTop - 2);
+    for (int i = 0; i < m_contentImageViews.size(); ++i)
+        m_contentImageViews[i]->move(60 + 24 * i, kShopMapHmtIconsTop + growth);
+    m_funView->resize(bounds.width(), kShopMapHmtBoxHeight + growth);
+    m_detailButton->setGeometry(m_funView->rect());
+    m_funLine->move(m_funLine->x(), kShopMapHmtBoxHeight + 6 + growth);
+    m_searchShopButton->move(0, kShopMapHmtBoxHeight + growth);
+    m_callButton->move(bounds.width() / 2, kShopMapHmtBoxHeight + growth);
+    const int height = kShopMapHmtPanelHeight + growth;
+    m_viewBottom->setGeometry(0, bounds.height() - height, bounds.width(), height);
 }
 
 void TRVShopMapViewController_HMT::goToHere()

@@ -61,6 +61,7 @@ protected:
 
 private:
     void setBottomShopInfo(const TRVShopSummaryItemOutputUIData& shop);
+    void layoutPanel();
     void setMarkForGoogleMap(const QList<TRVShopSummaryItemOutputUIData>& shops);
 
     QList<TRVShopSummaryItemOutputUIData> m_results;
@@ -78,4 +79,6 @@ private:
     QPointer<ui::Button> m_searchShopButton;
     QPointer<ui::Button> m_callButton;
     QPointer<ui::Button> m_detailButton;
+    QPointer<QWidget> m_funView;
+    QPointer<QWidget> m_funLine;
 };
