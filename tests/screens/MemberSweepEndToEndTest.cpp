@@ -20,6 +20,7 @@
 #include "controllers/NavigationBar.h"
 #include "overlays/ChoiceView.h"
 #include "server/RequestLog.h"
+#include "store/Store.h"
 #include "text/TextField.h"
 #include "text/TextView.h"
 
@@ -283,6 +284,14 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
     // What the server sent the next member is that member's, though a sample
     // place may be both a service point's and the first member's street.
     const QSet<QString> sentToTheNext = serverTexts(*server, firstOfTheNext);
+    // A service point's name and address are anyone's (the points near where
+    // one stands, handed from the map to its list), whichever member looks.
+    QSet<QString> anyonesPoints;
+    const auto points = server->store().select(QStringLiteral("SELECT store_name, address FROM service_point"));
+    ASSERT_TRUE(points.has_value());
+    for (const QVariantMap& point : *points)
+        for (const QVariant& text : point)
+            anyonesPoints.insert(plain(text.toString()));
     saveWindow(QStringLiteral("member-sweep-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
 
     // What holds one object of the member who left is gone, wherever it was;
@@ -309,7 +318,7 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
                       << (owner ? owner->metaObject()->className() : "a screen that is gone") << " is still up";
     }
     for (const Shown& shown : textsLeft()) {
-        if (sentToTheNext.contains(plain(shown.text)))
+        if (sentToTheNext.contains(plain(shown.text)) || anyonesPoints.contains(plain(shown.text)))
             continue;
         for (const QString& text : left)
             EXPECT_FALSE(shows(shown.text, text))

@@ -133,7 +133,7 @@ QStringList Label::layoutLines(qreal width) const
                 startOf.append(0);
                 continue;
             }
-            for (const LineSpan& span : wrapParagraph(paragraph, font(), width, m_break == LineBreak::CharWrap)) {
+            for (const LineSpan& span : wrappedLines(paragraph, font(), width, m_break == LineBreak::CharWrap)) {
                 // The spaces a line was broken after belong to no line: kept, they
                 // would make a line that fits look wider than its width.
                 QString text = paragraph.mid(span.start, span.length);

@@ -70,6 +70,14 @@ QString elidedLine(const QString& text, const QFont& font, Qt::TextElideMode mod
     return keptPerTextAndFont<QString>(key, font, [&] { return QFontMetricsF(font).elidedText(text, mode, width); });
 }
 
+QList<LineSpan> wrappedLines(const QString& paragraph, const QFont& font, qreal width, bool anywhere)
+{
+    const QString key = paragraph + QChar(0x1f) + QString::number(int(anywhere)) + QChar(0x1f) +
+                        QString::number(qRound64(width * 64));
+    return keptPerTextAndFont<QList<LineSpan>>(key, font,
+                                               [&] { return wrapParagraph(paragraph, font, width, anywhere); });
+}
+
 namespace {
 
 // `font` stepped down from its own size to `smallest` until `fits` holds (at

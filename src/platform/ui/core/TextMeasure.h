@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QSizeF>
 #include <QStaticText>
 #include <QString>
 
 namespace ui {
+
+struct LineSpan;
 
 // The size a text takes in a font: on one line when `maxWidth` is 0 or less,
 // else wrapped at words within that width, cut to `maxLines` lines when above 0.
@@ -23,6 +26,10 @@ QStaticText laidOutLine(const QString& text, const QFont& font);
 // (QFontMetricsF::elidedText), kept the same way: a list shows the same long
 // texts in the same widths each time it opens.
 QString elidedLine(const QString& text, const QFont& font, Qt::TextElideMode mode, qreal width);
+// A paragraph's lines wrapped within `width` (wrapParagraph), kept the same
+// way: a list's rows wrap the same long names and addresses in the same
+// widths each time it opens.
+QList<LineSpan> wrappedLines(const QString& paragraph, const QFont& font, qreal width, bool anywhere = false);
 
 // Whether a text is one plain line, holding nothing that a layout treats
 // specially: breaks, controls, soft hyphens, elision marks.

@@ -21,8 +21,10 @@ Wrapped wrap(const QString& name, const QFont& nameFont, const QString& distance
 {
     Wrapped wrapped;
     wrapped.distanceWidth = distanceWidth(distance, distanceFont, designWidth);
-    wrapped.distanceBeside =
-        TRVGrowingText::nameLeast(name, nameFont, 0, line) <= line - wrapped.distanceWidth;
+    // A name that fits beside the distance whole, as most do, is not split into its words.
+    const int room = line - wrapped.distanceWidth;
+    wrapped.distanceBeside = ui::textAdvance(name.left(TRVGrowingText::kMeasuredAtMost), nameFont) <= room ||
+                             TRVGrowingText::nameLeast(name, nameFont, 0, line) <= room;
     wrapped.nameWidth = wrapped.distanceBeside ? line - wrapped.distanceWidth : line;
     wrapped.nameHeight = TRVGrowingText::height(name, nameFont, wrapped.nameWidth, lineHeight);
     return wrapped;

@@ -48,19 +48,26 @@ int TRVShopNearViewController::numberOfRows(ui::TableView* table, int section)
 
 ui::TableViewCell* TRVShopNearViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    return TRVShopListTable::row(
-        table, path.row < m_aryShops.size() ? std::optional(m_aryShops[path.row]) : std::nullopt, this);
+    return TRVShopListTable::row(table, shopAt(path.row), this);
+}
+
+// Read without copying the points the map shares with the list (thousands, in a long list).
+std::optional<TRVShopSummaryItemOutputUIData> TRVShopNearViewController::shopAt(int row) const
+{
+    if (row < 0 || row >= m_aryShops.size())
+        return std::nullopt;
+    return m_aryShops.at(row);
 }
 
 int TRVShopNearViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     Q_UNUSED(table);
-    return TRVShopListTable::rowHeight(path.row < m_aryShops.size() ? std::optional(m_aryShops[path.row]) : std::nullopt);
+    return TRVShopListTable::rowHeight(shopAt(path.row));
 }
 
 void TRVShopNearViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
 {
     Q_UNUSED(table);
     if (path.row < m_aryShops.size())
-        TRVShopOpen::detail(m_aryShops[path.row], this);
+        TRVShopOpen::detail(m_aryShops.at(path.row), this);
 }

@@ -43,6 +43,7 @@ protected:
     void viewDidLoad() override;
 
 private:
+    std::optional<TRVShopSummaryItemOutputUIData> shopAt(int row) const;
     QList<TRVShopSummaryItemOutputUIData> m_aryShops;
     ui::Delegate<TRVShopNearDelegate> m_delegate;
     QPointer<ui::TableView> m_tableview;
