@@ -43,12 +43,4 @@ int layWrapping(ui::Label* name, ui::Label* distance, int designWidth, int lineH
     return growth;
 }
 
-void lay(ui::Label* name, ui::Label* distance, int designWidth)
-{
-    const int right = distance->x() + distance->width();
-    const int width = distanceWidth(distance->text(), distance->font(), designWidth);
-    distance->setGeometry(right - width, distance->y(), width, distance->height());
-    name->setGeometry(name->x(), name->y(), right - width - name->x(), name->height());
-}
-
 } // namespace TRVShopNameDistance

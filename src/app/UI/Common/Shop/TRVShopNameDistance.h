@@ -16,10 +16,6 @@ namespace TRVShopNameDistance {
 // The room between the name and the distance's figure, the clearance every text keeps.
 inline constexpr int Gap = 4;
 
-// Lays `name` and `distance` (its text set) on their line: `distance` no
-// narrower than `designWidth`, its right edge and the name's left edge kept.
-void lay(ui::Label* name, ui::Label* distance, int designWidth);
-
 // How wide the distance `text` in `font` stands on its line: its figure and
 // the gap before it, no narrower than `designWidth`.
 int distanceWidth(const QString& text, const QFont& font, int designWidth);
