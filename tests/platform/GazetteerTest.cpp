@@ -466,7 +466,8 @@ TEST(GazetteerFile, TheGroundPlacesAloneAreTheWholeReadingsCitiesAndOutlinedDist
     for (int i = 0; i < whole.places().size(); ++i) {
         const GazetteerPlace& place = whole.places().at(i);
         if (place.level == GazetteerPlace::City || (place.level == GazetteerPlace::District && place.outlined))
-            expected.append({i, place.level == GazetteerPlace::City, place.name(), place.latitude, place.longitude});
+            expected.append({i, place.level == GazetteerPlace::City, place.name(), place.simplified,
+                             place.traditional, place.english, place.latitude, place.longitude});
     }
     ASSERT_GT(expected.size(), 3000);
     const QByteArray data = bundledGazetteerBytes();

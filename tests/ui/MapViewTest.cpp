@@ -677,10 +677,12 @@ TEST(MapGroundReading, AMapOpenedFirstNamesItsGroundWithoutTheWholeGazetteer)
             ui::MapView map;
             map.resize(320, 480);
             map.setCenter(kPeople, 13);
+            // In a screen's script, as the service-point maps write it.
+            map.setNameScript(ui::MapView::NameScript::Traditional);
             map.show();
             ui::user::settle();
             ui::renderView(&map);
-            const bool named = map.namesShown().contains(QStringLiteral("黄浦区"));
+            const bool named = map.namesShown().contains(QStringLiteral("黃浦區"));
             std::_Exit(!named ? 2 : platform::Gazetteer::bundledReadBegun() ? 1 : 0);
         },
         testing::ExitedWithCode(0), "")

@@ -383,7 +383,8 @@ QList<GazetteerGroundPlace> Gazetteer::groundPlacesOf(const QByteArray& data)
             return;
         const QByteArrayView chosen = line.traditionalRegion ? field(3) : field(2);
         ground.append({index, line.level == GazetteerPlace::City,
-                       QString::fromUtf8(chosen.isEmpty() ? field(4) : chosen), field(9).toInt() / 1e6,
+                       QString::fromUtf8(chosen.isEmpty() ? field(4) : chosen), QString::fromUtf8(field(2)),
+                       QString::fromUtf8(field(3)), QString::fromUtf8(field(4)), field(9).toInt() / 1e6,
                        field(10).toInt() / 1e6});
     });
     if (!read)

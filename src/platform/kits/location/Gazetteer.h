@@ -60,6 +60,9 @@ struct GazetteerGroundPlace
     int place = -1;  // index in Gazetteer::places()
     bool isCity = false;
     QString name;    // GazetteerPlace::name()
+    QString simplified;
+    QString traditional;
+    QString english;
     double latitude = 0;
     double longitude = 0;
     bool operator==(const GazetteerGroundPlace&) const = default;

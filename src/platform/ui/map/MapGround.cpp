@@ -36,7 +36,8 @@ QList<MapView::GroundName> readDistrictNames()
 {
     QList<MapView::GroundName> names;
     for (const platform::GazetteerGroundPlace& place : platform::Gazetteer::bundledGroundPlaces())
-        names.append({place.name, {place.latitude, place.longitude}, place.isCity, place.place});
+        names.append({place.name, {place.latitude, place.longitude}, place.isCity, place.place, place.simplified,
+                      place.traditional, place.english});
     return names;
 }
 
@@ -374,9 +375,22 @@ QString MapView::textOf(const platform::GazetteerPlace& place) const
 
 QString MapView::textOf(const GroundName& name) const
 {
-    // The ground's own names need no gazetteer read whole; only another script's do.
     if (m_nameScript == NameScript::Local || name.place < 0)
         return name.name;
+    // As textOf(place) writes it, from the scripts the ground's reading gave: no gazetteer read whole.
+    if (!name.simplified.isEmpty() || !name.traditional.isEmpty() || !name.english.isEmpty()) {
+        switch (m_nameScript) {
+        case NameScript::Simplified:
+            return name.simplified;
+        case NameScript::Traditional:
+            return name.traditional.isEmpty() ? name.name : name.traditional;
+        case NameScript::English:
+            return name.english.isEmpty() ? name.name : name.english;
+        case NameScript::Local:
+            break;
+        }
+        return name.name;
+    }
     const QList<platform::GazetteerPlace>& places = platform::Gazetteer::bundled().places();
     if (name.place >= places.size())
         return name.name;
