@@ -343,7 +343,16 @@ std::optional<std::vector<bool>> outlinedPlaces(const QByteArray& data, qsizetyp
             // The reading of the whole gazetteer refuses a ring of fewer points.
             if (*count >= 4)
                 outlined[*place] = true;
-            for (quint64 ends = 2ULL * *count; ends > 0; ++at) {
+            quint64 ends = 2ULL * *count;
+            // Eight bytes at a time while they cannot hold the last end (most of a ring), then byte by byte.
+            while (ends > 8 && size - at >= 8) {
+                quint64 eight = 0;
+                std::memcpy(&eight, bytes + at, 8);
+                // Each byte without its high bit as a one, summed by a multiplication into the top byte.
+                ends -= (((~eight & 0x8080808080808080ULL) >> 7) * 0x0101010101010101ULL) >> 56;
+                at += 8;
+            }
+            for (; ends > 0; ++at) {
                 if (at >= size)
                     return std::nullopt;
                 if (!(bytes[at] & 0x80))
