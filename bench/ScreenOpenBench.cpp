@@ -55,6 +55,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "Service/TRVAnswerTicket.h"
 #include "Service/TRVServiceManager.h"
+#include "Shell/TRVFirstOpenings.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
@@ -626,7 +627,8 @@ void seedQueryHistory(int numbers)
             TRVWaybillQueryHistoryPersistentData row;
             row.setWaybillID(QString::number(812300000000LL + i));
             row.setDatetime(start.addSecs(60LL * i).toString(TRVWaybillQueryHistoryPersistentData::dateTimeFormat()));
-            row.save();
+            // As the tracking screen records an answered number.
+            row.update();
         }
         return true;
     });
@@ -833,6 +835,8 @@ int main(int argc, char** argv)
     Environment environment;
     // As the application does too: the words a wrapped line keeps whole, read after the first paint.
     const std::unique_ptr<ui::BackgroundPreparation> wordBreaks = ui::prepareAfterFirstPaint(ui::prepareWordBreaks);
+    // And what the screens' first openings would pay, the region file's copy among it.
+    const std::unique_ptr<ui::BackgroundPreparation> firstOpenings = ui::prepareAfterFirstPaint(TRVPrepareFirstOpenings);
     seedCaches();
     writeWebPage(environment.home.path());
     loadFonts();

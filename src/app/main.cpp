@@ -1,6 +1,7 @@
 #include "Common/TRVLaunchOptions.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Shell/AppDelegate.h"
+#include "Shell/TRVFirstOpenings.h"
 
 #include "Folders.h"
 #include "HomeLock.h"
@@ -54,6 +55,9 @@ int main(int argc, char* argv[])
         TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
     // The words a wrapped line keeps whole, read from the gazetteer once the first frame is painted.
     const std::unique_ptr<ui::BackgroundPreparation> wordBreaks = ui::prepareAfterFirstPaint(ui::prepareWordBreaks);
+    // And what a screen's first opening would pay (the region file's copy among it): once the home
+    // and the server are known.
+    const std::unique_ptr<ui::BackgroundPreparation> firstOpenings = ui::prepareAfterFirstPaint(TRVPrepareFirstOpenings);
 
     AppDelegate delegate;
     delegate.didFinishLaunchingWithOptions(platform::Kits::push().launchOptions());

@@ -455,3 +455,36 @@ TEST(GazetteerFile, ThePlaceNamesAloneAreEveryPlacesNames)
     EXPECT_TRUE(Gazetteer::placeScriptsOf(data.left(60)).isEmpty()) << "cut short in its places";
     EXPECT_TRUE(Gazetteer::placeScriptsOf(QByteArray("TRVGAZ02") + data.mid(8)).isEmpty()) << "another version";
 }
+
+// A map names its ground from the table of places and the outlines' sizes
+// alone: the same places, names and points as the whole reading gives (every
+// city, every district it outlines), and nothing from data cut short anywhere.
+TEST(GazetteerFile, TheGroundPlacesAloneAreTheWholeReadingsCitiesAndOutlinedDistricts)
+{
+    QList<GazetteerGroundPlace> expected;
+    const Gazetteer& whole = gazetteerUnderTest();
+    for (int i = 0; i < whole.places().size(); ++i) {
+        const GazetteerPlace& place = whole.places().at(i);
+        if (place.level == GazetteerPlace::City || (place.level == GazetteerPlace::District && place.outlined))
+            expected.append({i, place.level == GazetteerPlace::City, place.name(), place.simplified,
+                             place.traditional, place.english, place.latitude, place.longitude});
+    }
+    ASSERT_GT(expected.size(), 3000);
+    const QByteArray data = bundledGazetteerBytes();
+    for (const QList<GazetteerGroundPlace>& ground : {Gazetteer::bundledGroundPlaces(), Gazetteer::groundPlacesOf(data)}) {
+        ASSERT_EQ(ground.size(), expected.size());
+        for (qsizetype i = 0; i < ground.size(); ++i)
+            ASSERT_EQ(ground[i], expected[i]) << i << " " << expected[i].name.toStdString();
+    }
+    // Names written in traditional characters where the place's country writes them so.
+    const auto named = [&expected](const char* name) {
+        return std::any_of(expected.cbegin(), expected.cend(),
+                           [name](const GazetteerGroundPlace& place) { return place.name == QString::fromUtf8(name); });
+    };
+    EXPECT_TRUE(named("油尖旺區") && named("信義區") && named("南山区"));
+    for (const qsizetype cut : {qsizetype(60), data.size() / 2, data.size() - 1}) {
+        SCOPED_TRACE(cut);
+        EXPECT_TRUE(Gazetteer::groundPlacesOf(data.left(cut)).isEmpty());
+    }
+    EXPECT_TRUE(Gazetteer::groundPlacesOf(QByteArray("TRVGAZ02") + data.mid(8)).isEmpty()) << "another version";
+}

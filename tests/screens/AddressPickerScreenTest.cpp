@@ -5,6 +5,9 @@
 #include "WordBreakChecks.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
+#include "Persistence/TRVDatabase.h"
+#include "Persistence/TRVPersistentData.h"
+#include "Shell/TRVFirstOpenings.h"
 #include "UI/Common/AddressPicker/AddressCollectionCell.h"
 #include "UI/Common/AddressPicker/AddressCollectionReusableView.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
@@ -22,6 +25,7 @@
 #include "UserDefaults.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -154,6 +158,22 @@ TEST_F(AddressPickerScreen, AUserTapsProvinceCityAndCountyAndTheFormHearsThePlac
     EXPECT_EQ(host->placeLabel->text(), QStringLiteral("广东省 深圳市 南山区"));
     snapshot("4-chosen");
     EXPECT_EQ(TRVPlaceNamesDecidedByGazetteer(), decided) << "no name of the mainland's was looked up";
+}
+
+// The start-up makes the region file's working copy after its first frame (in a
+// fresh home it is written and synced); the first picker then opens on it and
+// writes nothing, so waits on no disk.
+TEST_F(AddressPickerScreen, TheFirstPickerAfterTheStartUpsPreparationWritesNothing)
+{
+    const QString copy = TRVPersistentData::defaultDatabaseFolder() + QLatin1Char('/') +
+                         TRVRegionPersistentData::regionDatabaseFileName();
+    ASSERT_FALSE(QFileInfo::exists(copy)) << "a fresh home";
+    TRVPrepareFirstOpenings();
+    ASSERT_TRUE(QFileInfo::exists(copy)) << "the start-up made the copy";
+    const quint64 changes = TRVDatabase::at(copy).changeCount();
+    open(TRVAddressPickerViewController::ServicePointModule);
+    EXPECT_NE(address_picker::visibleCell(host->picker, QStringLiteral("北京市")), nullptr) << "the provinces shown";
+    EXPECT_EQ(TRVDatabase::at(copy).changeCount(), changes) << "the picker wrote to the region file";
 }
 
 TEST_F(AddressPickerScreen, HotCitiesTabsAndTheProvinceButtonOfTheFreightQuery)

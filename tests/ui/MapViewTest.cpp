@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -660,6 +661,32 @@ TEST_F(MapViewTest, NamesAreTheScreensScriptNoneOverAnotherAndTheUsersPlaceIsNam
     map->setNameScript(ui::MapView::NameScript::Simplified);
     kits.location.deliver({22.1200, 113.5300});
     saveAndCheck(QStringLiteral("map-names-hengqin"));
+}
+
+// A map names its ground from the gazetteer's table of places: the whole
+// gazetteer, which the start-up reads after its first frame on a thread that a
+// loaded machine leaves behind, is neither read by a map opened before it nor
+// waited for. Run in a process of its own, which has read nothing yet.
+TEST(MapGroundReading, AMapOpenedFirstNamesItsGroundWithoutTheWholeGazetteer)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (platform::Gazetteer::bundledReadBegun())
+                std::_Exit(3);
+            ui::MapView map;
+            map.resize(320, 480);
+            map.setCenter(kPeople, 13);
+            // In a screen's script, as the service-point maps write it.
+            map.setNameScript(ui::MapView::NameScript::Traditional);
+            map.show();
+            ui::user::settle();
+            ui::renderView(&map);
+            const bool named = map.namesShown().contains(QStringLiteral("黃浦區"));
+            std::_Exit(!named ? 2 : platform::Gazetteer::bundledReadBegun() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "")
+        << "3: read before the map, 2: the ground not named, 1: read whole by the map";
 }
 
 // The ground's names are read after the first frame, not beside it: nothing starts before a

@@ -2,6 +2,7 @@
 
 #include "RawPicture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QFileInfo>
@@ -84,6 +85,15 @@ QString Resources::imagePath(const QString& name)
             return candidate;
     }
     return {};
+}
+
+void Resources::prepareDrawingReader()
+{
+    QByteArray drawing(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)");
+    QBuffer bytes(&drawing);
+    QImageReader reader(&bytes, "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.read();
 }
 
 bool Resources::hasImage(const QString& name) { return !imagePath(name).isEmpty(); }

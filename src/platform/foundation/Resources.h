@@ -16,6 +16,11 @@ public:
     static bool hasImage(const QString& name);
     // Path of the resource file behind a picture name, empty when there is none.
     static QString imagePath(const QString& name);
+    // Loads, on any thread, the reader of the bundled drawings (Qt's SVG image
+    // plugin and Qt SVG), which the first drawing read would otherwise load as
+    // its screen opens: a directory of plugins looked through and two libraries
+    // mapped. No picture is read or kept.
+    static void prepareDrawingReader();
 
     // The text of `key` in string table `table`; the key itself when the table
     // or the key is missing.

@@ -3,6 +3,8 @@
 
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
+#include "Persistence/TRVDatabase.h"
+#include "Persistence/TRVPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,34 @@ TEST(WaybillQueryHistory, ALongHistoryIsReadAWindowAtATimeInTheOrderOfItsTimes)
         expected << start.addSecs(3600LL * hour).toString(History::dateTimeFormat());
     expected << "yesterday" << "2026-13-01 00:00:00";
     EXPECT_EQ(times, expected);
+}
+
+// The numbers' writer makes the index the listing walks, so that the history's
+// first opening builds nothing over its rows (a write, with its syncs, and the
+// end of what was kept from the file), whether the numbers came one at a time
+// or together in one transaction.
+TEST(WaybillQueryHistory, ListingRecordedNumbersWritesNothing)
+{
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "in one transaction" : "one at a time");
+        ASSERT_TRUE(History::deleteAllObject());
+        const QDateTime start(QDate(2026, 3, 1), QTime(0, 0));
+        const auto record = [&start] {
+            for (int i = 0; i < 20; ++i)
+                if (!History::recordAnswer(QStringLiteral("N%1").arg(i), start.addSecs(60LL * i)))
+                    return false;
+            return true;
+        };
+        ASSERT_TRUE(together ? History::inTransaction(record) : record());
+        TRVDatabase& file = TRVDatabase::at(TRVPersistentData::defaultDatabaseFolder() + QLatin1Char('/') +
+                                            TRVPersistentData::defaultDatabaseName());
+        const quint64 changes = file.changeCount();
+        const std::shared_ptr<History::Rows> rows = History::newestFirstRows();
+        ASSERT_EQ(rows->count(), 20);
+        ASSERT_NE(rows->at(0), nullptr);
+        EXPECT_EQ(rows->at(0)->waybillID(), QStringLiteral("N19"));
+        EXPECT_EQ(file.changeCount(), changes) << "the listing wrote to the file";
+    }
 }
 
 TEST(WaybillQueryHistory, AnAnswerIsRecordedAtItsLocalTime)

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <tuple>
 
 namespace platform {
@@ -173,10 +175,22 @@ const GazetteerPlace* GazetteerChain::deepest() const
     return district ? district : city ? city : province ? province : country;
 }
 
+namespace {
+std::atomic<bool> g_bundledReadBegun{false};
+} // namespace
+
 const Gazetteer& Gazetteer::bundled()
 {
-    static const Gazetteer gazetteer = fromFile(QStringLiteral(":/gazetteer/gazetteer.bin"));
+    static const Gazetteer gazetteer = [] {
+        g_bundledReadBegun.store(true, std::memory_order_release);
+        return fromFile(QStringLiteral(":/gazetteer/gazetteer.bin"));
+    }();
     return gazetteer;
+}
+
+bool Gazetteer::bundledReadBegun()
+{
+    return g_bundledReadBegun.load(std::memory_order_acquire);
 }
 
 Gazetteer Gazetteer::fromFile(const QString& path)
@@ -281,6 +295,123 @@ QList<GazetteerScripts> Gazetteer::placeScriptsOf(const QByteArray& data)
         scripts.append({QString::fromUtf8(field(2)), QString::fromUtf8(field(3))});
     });
     return read ? scripts : QList<GazetteerScripts>();
+}
+
+namespace {
+
+// Where a gazetteer's outlines begin (past its table of places), or nothing.
+std::optional<qsizetype> outlinesStart(const QByteArray& data)
+{
+    GazetteerReader reader(data);
+    reader.bytes(kGazetteerMagicSize + kGazetteerDigestSize);
+    reader.bytes(reader.u32()); // its sources
+    reader.bytes(reader.u32()); // its table of places
+    return reader.ok() ? std::optional<qsizetype>(reader.position()) : std::nullopt;
+}
+
+// Which places have an outline: the outlines' places and ring sizes read, each
+// ring's points passed over by their bytes (a point's two numbers end at the
+// two bytes without their high bit) instead of made. Nothing for data cut short.
+std::optional<std::vector<bool>> outlinedPlaces(const QByteArray& data, qsizetype places)
+{
+    const std::optional<qsizetype> start = outlinesStart(data);
+    if (!start)
+        return std::nullopt;
+    const auto* const bytes = reinterpret_cast<const quint8*>(data.constData());
+    const qsizetype size = data.size();
+    qsizetype at = *start;
+    const auto u32 = [&]() -> std::optional<quint32> {
+        if (size - at < 4)
+            return std::nullopt;
+        const quint32 value = qFromLittleEndian<quint32>(bytes + at);
+        at += 4;
+        return value;
+    };
+    std::vector<bool> outlined(size_t(places), false);
+    const std::optional<quint32> outlines = u32();
+    if (!outlines)
+        return std::nullopt;
+    for (quint32 o = 0; o < *outlines; ++o) {
+        const std::optional<quint32> place = u32();
+        const std::optional<quint32> rings = u32();
+        if (!place || !rings || *place >= quint64(places))
+            return std::nullopt;
+        for (quint32 r = 0; r < *rings; ++r) {
+            const std::optional<quint32> count = u32();
+            if (!count)
+                return std::nullopt;
+            // The reading of the whole gazetteer refuses a ring of fewer points.
+            if (*count >= 4)
+                outlined[*place] = true;
+            quint64 ends = 2ULL * *count;
+            // Eight bytes at a time while they cannot hold the last end (most of a ring), then byte by byte.
+            while (ends > 8 && size - at >= 8) {
+                quint64 eight = 0;
+                std::memcpy(&eight, bytes + at, 8);
+                // Each byte without its high bit as a one, summed by a multiplication into the top byte.
+                ends -= (((~eight & 0x8080808080808080ULL) >> 7) * 0x0101010101010101ULL) >> 56;
+                at += 8;
+            }
+            for (; ends > 0; ++at) {
+                if (at >= size)
+                    return std::nullopt;
+                if (!(bytes[at] & 0x80))
+                    --ends;
+            }
+        }
+    }
+    return outlined;
+}
+
+} // namespace
+
+QList<GazetteerGroundPlace> Gazetteer::groundPlacesOf(const QByteArray& data)
+{
+    struct Line
+    {
+        int level = 0;
+        bool traditionalRegion = false;
+        bool placed = false;
+    };
+    std::vector<Line> lines;
+    QList<GazetteerGroundPlace> ground;
+    const bool read = forEachPlaceLine(data, [&lines, &ground](const auto& field) {
+        Line line;
+        line.level = field(0).toInt();
+        const int parent = field(1).toInt();
+        line.placed = !field(9).isEmpty() || !field(10).isEmpty();
+        // Named as the country it lies in names its places (GazetteerPlace::name).
+        if (parent >= 0 && size_t(parent) < lines.size())
+            line.traditionalRegion = lines[size_t(parent)].traditionalRegion;
+        else
+            line.traditionalRegion = field(5) == QByteArrayView("HK") || field(5) == QByteArrayView("MC") ||
+                                     field(5) == QByteArrayView("TW");
+        const int index = int(lines.size());
+        lines.push_back(line);
+        if (!line.placed || (line.level != GazetteerPlace::City && line.level != GazetteerPlace::District))
+            return;
+        const QByteArrayView chosen = line.traditionalRegion ? field(3) : field(2);
+        ground.append({index, line.level == GazetteerPlace::City,
+                       QString::fromUtf8(chosen.isEmpty() ? field(4) : chosen), QString::fromUtf8(field(2)),
+                       QString::fromUtf8(field(3)), QString::fromUtf8(field(4)), field(9).toInt() / 1e6,
+                       field(10).toInt() / 1e6});
+    });
+    if (!read)
+        return {};
+    // The places placed come first: their lines' indexes are those of places().
+    const qsizetype placed = std::count_if(lines.begin(), lines.end(), [](const Line& line) { return line.placed; });
+    const std::optional<std::vector<bool>> outlined = outlinedPlaces(data, placed);
+    if (!outlined)
+        return {};
+    ground.removeIf([&outlined](const GazetteerGroundPlace& place) {
+        return !place.isCity && !(*outlined)[size_t(place.place)];
+    });
+    return ground;
+}
+
+QList<GazetteerGroundPlace> Gazetteer::bundledGroundPlaces()
+{
+    return readBundled([](const QByteArray& data) { return groundPlacesOf(data); });
 }
 
 QStringList Gazetteer::bundledPlaceNames()

@@ -53,6 +53,21 @@ struct GazetteerScripts
     QString traditional;
 };
 
+// A place a map names on its ground: a city, or a district that stands somewhere
+// of its own (outlined: one known by name only lies at its city's centre).
+struct GazetteerGroundPlace
+{
+    int place = -1;  // index in Gazetteer::places()
+    bool isCity = false;
+    QString name;    // GazetteerPlace::name()
+    QString simplified;
+    QString traditional;
+    QString english;
+    double latitude = 0;
+    double longitude = 0;
+    bool operator==(const GazetteerGroundPlace&) const = default;
+};
+
 // A place with the places it lies in; parts that do not apply are null.
 struct GazetteerChain
 {
@@ -75,6 +90,9 @@ class Gazetteer
 public:
     // The bundled gazetteer; an empty one when the bundle cannot be read.
     static const Gazetteer& bundled();
+    // Whether this process has begun to read the bundled gazetteer whole
+    // (bundled()), which the lighter readings below never do.
+    static bool bundledReadBegun();
     // The gazetteer of a file; an empty one, said in the log with the path and
     // why, when the file is missing or refused.
     static Gazetteer fromFile(const QString& path);
@@ -93,6 +111,12 @@ public:
     // script). Empty when the data is not a gazetteer.
     static QList<GazetteerScripts> placeScriptsOf(const QByteArray& data);
     static QList<GazetteerScripts> bundledPlaceScripts();
+    // The places a map names on its ground, in the order of places(), read from
+    // the table of places and the outlines' sizes alone (no point of an outline
+    // made, no checksum): a map opened before the whole reading has ended names
+    // its ground without waiting for it. Empty when the data is not a gazetteer.
+    static QList<GazetteerGroundPlace> groundPlacesOf(const QByteArray& data);
+    static QList<GazetteerGroundPlace> bundledGroundPlaces();
 
     // What the file was made from: the boundary and naming packages' versions
     // and the region database's, tab-separated.

@@ -2,6 +2,7 @@
 
 #include "core/TextMeasure.h"
 
+#include "FirstReading.h"
 #include "location/Gazetteer.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
 
 namespace ui {
 
@@ -100,21 +99,13 @@ KnownWords readKnownWords()
 }
 
 // Read once per process, on first need: a screen that wraps no Chinese never
-// reads them. Whoever needs them first reads them, and no thread waits for
-// another's reading: the start-up's, on a thread of low priority, can lag far
-// behind a screen that opens meanwhile (on a loaded machine, hundreds of
-// milliseconds), and the names alone take a few. The first reading done is kept.
-std::atomic<const KnownWords*> g_knownWords{nullptr};
+// reads them. Whoever needs them first reads them (the names alone take a few
+// milliseconds), and no thread waits for another's reading.
+platform::FirstReading<KnownWords> g_knownWords;
 
 const KnownWords& knownWords()
 {
-    if (const KnownWords* read = g_knownWords.load(std::memory_order_acquire))
-        return *read;
-    auto made = std::make_unique<KnownWords>(readKnownWords());
-    const KnownWords* first = nullptr;
-    if (g_knownWords.compare_exchange_strong(first, made.get(), std::memory_order_acq_rel))
-        return *made.release(); // kept for the process
-    return *first;
+    return g_knownWords.get(readKnownWords);
 }
 
 // The longest of `words` standing at `at` in `text` and no longer than `most`: its length, or 0.

@@ -9,6 +9,8 @@
 #include "core/TextMeasure.h"
 #include "location/Gazetteer.h"
 
+#include "FirstReading.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,19 +29,15 @@ const QColor StreetColor(255, 255, 255);
 const QColor StreetEdgeColor(222, 217, 207);
 const QColor NameColor(110, 100, 90);
 
-// Zoomed in the districts of the map-search kit's gazetteer are named, zoomed out its cities.
+// Zoomed in the districts of the map-search kit's gazetteer are named, zoomed out its cities. Read
+// from its table of places and the outlines' sizes: a map that opens before the whole gazetteer
+// is read (on a thread that a loaded machine can leave far behind) need not wait for it.
 QList<MapView::GroundName> readDistrictNames()
 {
     QList<MapView::GroundName> names;
-    const QList<platform::GazetteerPlace>& places = platform::Gazetteer::bundled().places();
-    for (int i = 0; i < places.size(); ++i) {
-        const platform::GazetteerPlace& place = places[i];
-        // A district known only by name stands nowhere of its own.
-        if ((place.level == platform::GazetteerPlace::District && place.outlined) ||
-            place.level == platform::GazetteerPlace::City)
-            names.append({place.name(), {place.latitude, place.longitude},
-                          place.level == platform::GazetteerPlace::City, i});
-    }
+    for (const platform::GazetteerGroundPlace& place : platform::Gazetteer::bundledGroundPlaces())
+        names.append({place.name, {place.latitude, place.longitude}, place.isCity, place.place, place.simplified,
+                      place.traditional, place.english});
     return names;
 }
 
@@ -268,26 +266,32 @@ std::shared_ptr<const MapView::NamePlacing> placingOf(const QList<MapView::Groun
     return placing;
 }
 
-// The names every map starts with: read from the gazetteer once, with their
-// places on the plane, on the thread that asks first (the start's, in the
-// application).
-const QList<MapView::GroundName>& gazetteerGroundNames()
+// The names every map starts with, with their places on the plane: read once,
+// by whichever thread needs them first (the start's, in the application, after
+// its first frame), no map waiting for that thread's reading.
+struct GazetteerGround
 {
-    static const QList<MapView::GroundName> names = readDistrictNames();
-    return names;
-}
+    QList<MapView::GroundName> names;
+    std::shared_ptr<const MapView::NamePlacing> placing;
+};
 
-const std::shared_ptr<const MapView::NamePlacing>& gazetteerNamePlacing()
+platform::FirstReading<GazetteerGround> g_gazetteerGround;
+
+const GazetteerGround& gazetteerGround()
 {
-    static const std::shared_ptr<const MapView::NamePlacing> placing = placingOf(gazetteerGroundNames());
-    return placing;
+    return g_gazetteerGround.get([] {
+        GazetteerGround ground;
+        ground.names = readDistrictNames();
+        ground.placing = placingOf(ground.names);
+        return ground;
+    });
 }
 
 } // namespace
 
 const QList<MapView::GroundName>& MapView::districtNames()
 {
-    return gazetteerGroundNames();
+    return gazetteerGround().names;
 }
 
 std::shared_ptr<const MapView::NamePlacing> MapView::namePlacing(const QList<GroundName>& names)
@@ -297,12 +301,17 @@ std::shared_ptr<const MapView::NamePlacing> MapView::namePlacing(const QList<Gro
 
 std::shared_ptr<const MapView::NamePlacing> MapView::districtNamePlacing()
 {
-    return gazetteerNamePlacing();
+    return gazetteerGround().placing;
 }
 
 std::unique_ptr<MapGroundPreparation> prepareMapGroundInBackground()
 {
-    return prepareAfterFirstPaint([] { gazetteerNamePlacing(); });
+    // The names first, which every map shows; then the whole gazetteer, which a map asks only
+    // where the user stands or where no name is in view, and searches and positions ask.
+    return prepareAfterFirstPaint([] {
+        gazetteerGround();
+        platform::Gazetteer::bundled();
+    });
 }
 
 quint64 MapView::streetPicturesDrawn()
@@ -366,8 +375,24 @@ QString MapView::textOf(const platform::GazetteerPlace& place) const
 
 QString MapView::textOf(const GroundName& name) const
 {
+    if (m_nameScript == NameScript::Local || name.place < 0)
+        return name.name;
+    // As textOf(place) writes it, from the scripts the ground's reading gave: no gazetteer read whole.
+    if (!name.simplified.isEmpty() || !name.traditional.isEmpty() || !name.english.isEmpty()) {
+        switch (m_nameScript) {
+        case NameScript::Simplified:
+            return name.simplified;
+        case NameScript::Traditional:
+            return name.traditional.isEmpty() ? name.name : name.traditional;
+        case NameScript::English:
+            return name.english.isEmpty() ? name.name : name.english;
+        case NameScript::Local:
+            break;
+        }
+        return name.name;
+    }
     const QList<platform::GazetteerPlace>& places = platform::Gazetteer::bundled().places();
-    if (m_nameScript == NameScript::Local || name.place < 0 || name.place >= places.size())
+    if (name.place >= places.size())
         return name.name;
     return textOf(places[name.place]);
 }

@@ -7,9 +7,11 @@
 namespace ui {
 
 // The reading of the gazetteer whose names the maps' ground shows, started once the first window
-// has been painted (see prepareAfterFirstPaint): the first map opened after that finds it read (a
-// map opened sooner reads it itself). Letting this go waits for a reading under way (a quick quit
-// crashed when it ran on while the statics it fills and reads were destroyed).
+// has been painted (see prepareAfterFirstPaint): first the ground's names, from its table of
+// places alone, which a map opened sooner reads itself without waiting; then the whole gazetteer,
+// which a map asks only for where the user stands or a view without names. Letting this go waits
+// for a reading under way (a quick quit crashed when it ran on while the statics it fills and
+// reads were destroyed).
 using MapGroundPreparation = BackgroundPreparation;
 
 // Called once the environment is final (threads read it) and the application object exists; the

@@ -171,6 +171,11 @@ public:
         platform::GeoCoordinate coordinate;
         bool isCity = false;
         int place = -1; // the map-search kit's gazetteer place, written in the map's script
+        // The place's names in each script, as the gazetteer writes them: a map written in
+        // another script than the place's own names it without the whole gazetteer read.
+        QString simplified;
+        QString traditional;
+        QString english;
     };
     void setGroundNames(const QList<GroundName>& names);
     // Where names stand on the plane at zoom 0 (placed at any zoom by a product), and each

@@ -3,6 +3,7 @@
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
 
+#include "FirstReading.h"
 #include "location/Gazetteer.h"
 
 #include <QHash>
@@ -21,24 +22,34 @@ struct NamesWrittenOtherwise
     QSet<QString> traditional;
 };
 
+NamesWrittenOtherwise readNamesWrittenOtherwise()
+{
+    NamesWrittenOtherwise read;
+    for (const platform::GazetteerScripts& place : platform::Gazetteer::bundledPlaceScripts()) {
+        if (place.simplified == place.traditional || place.simplified.isEmpty() || place.traditional.isEmpty())
+            continue;
+        read.simplified.insert(place.simplified);
+        read.traditional.insert(place.traditional);
+    }
+    return read;
+}
+
+// Read by the start-up after its first frame, or by a screen that comes first.
+platform::FirstReading<NamesWrittenOtherwise> g_namesWrittenOtherwise;
+
 const NamesWrittenOtherwise& namesWrittenOtherwise()
 {
-    static const NamesWrittenOtherwise names = [] {
-        NamesWrittenOtherwise read;
-        for (const platform::GazetteerScripts& place : platform::Gazetteer::bundledPlaceScripts()) {
-            if (place.simplified == place.traditional || place.simplified.isEmpty() || place.traditional.isEmpty())
-                continue;
-            read.simplified.insert(place.simplified);
-            read.traditional.insert(place.traditional);
-        }
-        return read;
-    }();
-    return names;
+    return g_namesWrittenOtherwise.get(readNamesWrittenOtherwise);
 }
 
 int g_decidedByGazetteer = 0;
 
 } // namespace
+
+void TRVPreparePlaceNameScripts()
+{
+    namesWrittenOtherwise();
+}
 
 int TRVPlaceNamesDecidedByGazetteer()
 {

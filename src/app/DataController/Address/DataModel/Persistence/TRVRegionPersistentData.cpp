@@ -71,18 +71,18 @@ bool copyBundled(const QString& target)
 // given is asked for all of its changes. Another server's places are never read: when
 // no copy can be made they are removed, the persistence layer then makes an
 // empty file, and the next start makes it whole again. Failures are not
-// reported.
+// reported. The start-up makes it on a thread of its own (prepareWorkingCopy);
+// a use on another thread meanwhile waits until it is whole, never reading a
+// file under way.
 void makeWorkingCopy(const QString& target)
 {
     const QString root = TRVSystemURLPersistentData::builtInServerRoot();
-    {
-        static QMutex lock;
-        static QSet<QPair<QString, QString>> checked;
-        QMutexLocker locked(&lock);
-        if (checked.contains({target, root}))
-            return;
-        checked.insert({target, root});
-    }
+    static QMutex lock;
+    static QSet<QPair<QString, QString>> checked;
+    QMutexLocker locked(&lock);
+    if (checked.contains({target, root}))
+        return;
+    checked.insert({target, root});
     const bool exists = QFileInfo::exists(target);
     if (exists && holdsPlaces(target) && TRVRegionServerRootPersistentData::recorded() == root) {
         indexProvinces(target);
@@ -104,8 +104,13 @@ void makeWorkingCopy(const QString& target)
 
 QString TRVRegionPersistentData::databaseName()
 {
-    makeWorkingCopy(defaultDatabaseFolder() + QLatin1Char('/') + regionDatabaseFileName());
+    prepareWorkingCopy();
     return regionDatabaseFileName();
+}
+
+void TRVRegionPersistentData::prepareWorkingCopy()
+{
+    makeWorkingCopy(defaultDatabaseFolder() + QLatin1Char('/') + regionDatabaseFileName());
 }
 
 void TRVRegionPersistentData::setPlace(const TRVRegionPersistentData& place)

@@ -26,6 +26,11 @@ public:
     // first use in a documents folder copies the bundled file there, and an
     // existing copy is never replaced, since the server's changes live in it.
     static QString databaseName();
+    // Makes that working copy whole now, on any thread, as the first use would
+    // (a fresh home's copy is written and synced, and names its server): the
+    // start-up does so after its first frame, so that the first region picker
+    // writes nothing.
+    static void prepareWorkingCopy();
     static QString regionDatabaseFileName() { return QStringLiteral("lanx_trv_address.sqlite3"); }
     // The bundled file, relative to the resources.
     static QString bundledDatabasePath() { return QStringLiteral("data/lanx_trv_address.sqlite3"); }

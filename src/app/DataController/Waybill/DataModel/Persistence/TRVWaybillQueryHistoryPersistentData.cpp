@@ -46,9 +46,12 @@ TRVSqlClause newestFirstClause()
     return TRVSqlClause(QStringLiteral(" order by %1 desc, id").arg(kReadableTime));
 }
 
-// The index the order walks, made once for each layout of the file (a table
-// made again is indexed again).
-void indexNewestFirst()
+// The index the order walks. The numbers' writer makes it (once for each layout
+// of the file: a table made again is indexed again), so that the history's
+// first opening finds it and writes nothing: building it there, over every
+// number with its syncs, was the screen's first opening's longest wait. A
+// listing makes it only in a file whose rows were written without it.
+void indexNewestFirst(bool listing)
 {
     const QMetaObject& record = TRVWaybillQueryHistoryPersistentData::staticMetaObject;
     const auto mapping = TRVPersistentHelper::setUp(record, {}, TRVWaybillQueryHistoryPersistentData::databaseName());
@@ -58,10 +61,22 @@ void indexNewestFirst()
     const QString key = mapping->table + QStringLiteral(" newest first");
     if (file.isLayoutChecked(key))
         return;
+    const QString index = mapping->table + QStringLiteral("_newest");
+    if (listing) {
+        // Read, not written: a statement that writes, even one that finds the
+        // index made, counts as a change of the file and lets go of what was
+        // kept from it.
+        const auto made = file.query(QStringLiteral("select 1 from sqlite_master where type = 'index' and name = :name"),
+                                     {{QStringLiteral("name"), index}});
+        if (made && !made->isEmpty()) {
+            file.markLayoutChecked(key);
+            return;
+        }
+    }
     // The index's expression is the order's, word for word: SQLite uses it only then.
     if (file.update(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 desc)")
-                        .arg(TRVDataBaseHelper::quoted(mapping->table + QStringLiteral("_newest")),
-                             TRVDataBaseHelper::quoted(mapping->table), kReadableTime)))
+                        .arg(TRVDataBaseHelper::quoted(index), TRVDataBaseHelper::quoted(mapping->table),
+                             kReadableTime)))
         file.markLayoutChecked(key);
 }
 
@@ -70,6 +85,7 @@ void indexNewestFirst()
 bool TRVWaybillQueryHistoryPersistentData::update()
 {
     setDatetime(storedTime(datetime()));
+    indexNewestFirst(false);
     return TRVWaybillNumberClause::upsert(
         *this, [](TRVWaybillQueryHistoryPersistentData& row, const TRVWaybillQueryHistoryPersistentData& record) {
             row.setDatetime(record.datetime());
@@ -92,13 +108,13 @@ bool TRVWaybillQueryHistoryPersistentData::deleteWaybillQueryHistoryWithIDs(cons
 
 QList<TRVWaybillQueryHistoryPersistentData> TRVWaybillQueryHistoryPersistentData::newestFirst()
 {
-    indexNewestFirst();
+    indexNewestFirst(true);
     return findBySQL(newestFirstClause());
 }
 
 std::shared_ptr<TRVWaybillQueryHistoryPersistentData::Rows> TRVWaybillQueryHistoryPersistentData::newestFirstRows()
 {
-    indexNewestFirst();
+    indexNewestFirst(true);
     std::optional<TRVPagedIDs> ids = pagedIDsBySQL(newestFirstClause());
     auto rows = Rows::of<TRVWaybillQueryHistoryPersistentData>(
         ids ? std::move(*ids) : TRVPagedIDs{}, [](const TRVWaybillQueryHistoryPersistentData& row) { return row; });

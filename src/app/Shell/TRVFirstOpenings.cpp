@@ -1,0 +1,14 @@
+#include "Shell/TRVFirstOpenings.h"
+
+#include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
+#include "UI/Common/Base/TRVPlaceNameScript.h"
+
+#include "Resources.h"
+
+void TRVPrepareFirstOpenings()
+{
+    // The copy first: it is the one a screen would wait for.
+    TRVRegionPersistentData::prepareWorkingCopy();
+    TRVPreparePlaceNameScripts();
+    platform::Resources::prepareDrawingReader();
+}
