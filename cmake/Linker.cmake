@@ -21,3 +21,18 @@ foreach(linker IN LISTS trv_linker_choices)
     message(FATAL_ERROR "TRV_LINKER=${TRV_LINKER}, but the compiler cannot link with it")
   endif()
 endforeach()
+
+# trv_link_after(target LIBRARY ...)   the target's link (a static library's: every program
+# linking it) waits for these targets' files, which the target loads at run time or its tests
+# run. add_dependencies would hold back the target's compiles too, until those were linked;
+# only its programs need them, to run.
+function(trv_link_after target)
+  foreach(library IN LISTS ARGN)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_DEPENDS "$<TARGET_FILE:${library}>")
+    else()
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "$<TARGET_FILE:${library}>")
+    endif()
+  endforeach()
+endfunction()
