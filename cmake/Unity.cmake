@@ -5,10 +5,13 @@
 # for that once per batch.
 #
 # A batch holds up to TRV_UNITY_BATCH_SIZE sources of one folder (counted down to
-# three levels below the folder that defines the target: UI/Mainland/MyLanx in
-# src/app, screens in tests), in the order of their names, so a file added to a
-# folder re-forms that folder's batches only. Editing a source rebuilds its
-# batch's object and relinks.
+# two levels below the folder that defines the target: UI/Mainland in src/app,
+# screens in tests), in the order of their names, so a file added to a folder
+# re-forms that folder's batches only. Editing a source rebuilds its batch's
+# object and relinks. Counted to three levels, the screens made 68 batches, many of
+# one to four small sources, each paying the few seconds of reading the precompiled
+# header and the shared headers that a batch costs before its own code; at two,
+# 21 batches.
 #
 # The rule that comes with it: the sources of one batch share one translation
 # unit, so two of them must not define the same file-local name (an anonymous
@@ -126,7 +129,7 @@ function(trv_unity_batches_now target cpp headers)
     endif()
     file(RELATIVE_PATH relative "${CMAKE_CURRENT_SOURCE_DIR}" "${source}")
     get_filename_component(folder "${relative}" DIRECTORY)
-    string(REGEX MATCH "^[^/]*(/[^/]*)?(/[^/]*)?" folder "${folder}")
+    string(REGEX MATCH "^[^/]*(/[^/]*)?" folder "${folder}")
     string(MAKE_C_IDENTIFIER "${folder}" folder)
     if(NOT DEFINED count_${folder})
       set(count_${folder} 0)

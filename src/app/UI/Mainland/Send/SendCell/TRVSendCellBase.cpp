@@ -24,7 +24,7 @@ namespace {
 // The route's places, at the size of every list's route, smaller down to the
 // floor where two long ones need it.
 constexpr qreal CityTextSize = TRVRouteCities::TextSize;
-constexpr int RouteLeft = 15;
+constexpr int SendRouteLeft = 15;
 constexpr int RouteTop = 34;
 // The step's room on a row of one line, right of its picture and left of the goods button.
 constexpr int StepLineHeight = 22;
@@ -94,7 +94,7 @@ TRVSendCellBase::TRVSendCellBase(const QString& reuseIdentifier, int oneLineHeig
 int TRVSendCellBase::rowHeight(int oneLineHeight, const QString& step, const QString& from, const QString& to,
                                int width, qreal stepFontSize)
 {
-    return oneLineHeight - StepLineHeight + TRVRouteCities::growth(from, to, width - 2 * RouteLeft, CityTextSize) +
+    return oneLineHeight - StepLineHeight + TRVRouteCities::growth(from, to, width - 2 * SendRouteLeft, CityTextSize) +
            TRVGrowingText::height(step, ui::Font::system(stepFontSize), width - StepMargins, StepLineHeight);
 }
 
@@ -112,7 +112,7 @@ void TRVSendCellBase::layoutSubviews()
     const int width = contentView()->width() > 0 ? contentView()->width() : ui::Screen::width;
     const QString from = m_srcLabel->text();
     const QString to = m_destLabel->text();
-    m_routeGrowth = TRVRouteCities::growth(from, to, width - 2 * RouteLeft, CityTextSize);
+    m_routeGrowth = TRVRouteCities::growth(from, to, width - 2 * SendRouteLeft, CityTextSize);
     layoutCard(width, rowHeight(m_oneLineHeight, m_contentLabel->text(), from, to, width, m_stepFontSize) -
                           m_oneLineHeight);
 }
@@ -121,7 +121,7 @@ void TRVSendCellBase::layoutCard(int width, int growth)
 {
     m_cardView->setGeometry(0, 8, width, m_oneLineHeight - 8 + growth);
     m_titleLabel->setGeometry(15, 8, width - 70, 22);
-    TRVRouteCities::place(m_srcLabel, m_arrowImageView, m_destLabel, RouteLeft, RouteTop, width - 2 * RouteLeft,
+    TRVRouteCities::place(m_srcLabel, m_arrowImageView, m_destLabel, SendRouteLeft, RouteTop, width - 2 * SendRouteLeft,
                           CityTextSize);
     m_routeImageView->setGeometry(15, 62 + m_routeGrowth, 36, 36);
     m_contentLabel->setGeometry(60, 58 + m_routeGrowth, width - StepMargins, StepLineHeight + growth - m_routeGrowth);

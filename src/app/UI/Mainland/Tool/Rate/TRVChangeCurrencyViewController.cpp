@@ -11,7 +11,7 @@
 #include "core/Screen.h"
 
 namespace {
-const QString kCellIdentifier = QStringLiteral("CurrencyCellIdentifier");
+const QString kCurrencyCellIdentifier = QStringLiteral("CurrencyCellIdentifier");
 }
 
 TRVChangeCurrencyViewController::TRVChangeCurrencyViewController(QObject* parent) : TRVBaseViewController(parent) {}
@@ -27,7 +27,7 @@ void TRVChangeCurrencyViewController::viewDidLoad()
     m_currencyTV = new ui::TableView(ui::TableView::Style::Plain, view());
     m_currencyTV->setObjectName(QStringLiteral("currencyTV"));
     m_currencyTV->setGeometry(ui::Screen::contentBounds());
-    m_currencyTV->registerCell(kCellIdentifier, [] { return new TRVCurrencyCell(kCellIdentifier); });
+    m_currencyTV->registerCell(kCurrencyCellIdentifier, [] { return new TRVCurrencyCell(kCurrencyCellIdentifier); });
     m_currencyTV->setDataSource(this);
     m_currencyTV->setDelegate(this);
     m_currencyTV->show();
@@ -39,7 +39,7 @@ int TRVChangeCurrencyViewController::heightForRow(ui::TableView*, const ui::Inde
 
 ui::TableViewCell* TRVChangeCurrencyViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    auto* cell = static_cast<TRVCurrencyCell*>(table->dequeueReusableCell(kCellIdentifier));
+    auto* cell = static_cast<TRVCurrencyCell*>(table->dequeueReusableCell(kCurrencyCellIdentifier));
     const QString code = m_currencyCodeArr.value(path.row);
     cell->currencyLbl()->setText(
         TRVQueryToolRules::currencyLabel(code, m_currencyDesArr.value(path.row), TRVDeviceInfo::getLanguageCode()));
