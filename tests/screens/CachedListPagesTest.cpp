@@ -5,9 +5,14 @@
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
 #include "DataController/Waybill/DataModel/UI/TRVReceiveWaybillListOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillSummaryFields.h"
+#include "Persistence/TRVDataBaseHelper.h"
+#include "Persistence/TRVDatabase.h"
+#include "Persistence/TRVPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AddressForm/TRVAddressBookPages.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
@@ -283,4 +288,135 @@ TEST(CachedListPages, ADeletionReadsTheUnreadRowsBeforeTheCacheChanges)
     ASSERT_TRUE(TRVAddressBookCachePersistentData::deleteCacheAddressBookWithIDs({QStringLiteral("1"), last}));
     EXPECT_TRUE(list.settleDeletion(false));
     EXPECT_EQ(describeCachedAll(list.visible()), expected) << "the rows as they were when the list opened";
+}
+
+namespace {
+
+TRVDatabase& generalFile()
+{
+    return TRVDatabase::at(TRVPersistentData::defaultDatabaseFolder() + QLatin1Char('/') +
+                           TRVPersistentData::defaultDatabaseName());
+}
+
+// A file in which nothing of a kind was ever stored holds no table for it (a
+// home that never wrote a memo, or one written before the kind existed).
+void forgetTable(const char* recordClass)
+{
+    ASSERT_TRUE(
+        generalFile().update(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(recordClass))));
+}
+
+void seedReceivedListInOneGo(int count)
+{
+    ASSERT_TRUE(TRVWaybillPersistentData::inTransaction([count] {
+        seedCachedWaybills(count);
+        return true;
+    }));
+}
+
+// What a list's first opening reads, each with the tables its file lacks.
+struct QuietOpeningCase
+{
+    const char* name;
+    std::function<void()> store;     // what the file holds before the opening
+    std::vector<const char*> absent; // the tables it never had
+    std::function<void()> open;      // the opening's reads, with what they must find
+};
+
+} // namespace
+
+// A list's first opening in a process reads the rows stored before it; it
+// writes nothing (a write syncs the file several times and lets go of every
+// window kept from it): no table made for a kind nothing was stored in (the
+// memos of the rows shown), no index made again that the writer made.
+TEST(CachedListPages, AFirstOpeningOverStoredRowsWritesNothing)
+{
+    const auto receivedRows = [] {
+        const auto page = TRVReceiveWaybillListOutputUIData::getCacheDataWithType(1);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(page->cachedRows());
+        EXPECT_EQ(page->pageSize(), QStringLiteral("12"));
+        // Each row shown asks for its memo.
+        for (int row = 0; row < 12; ++row) {
+            const CachedWaybill* item = page->cachedRows()->at(row);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(
+                TRVWaybillMemoPersistentData::waybillMemoByWaybillID(item->waybillID().value_or(QString())),
+                std::nullopt);
+        }
+    };
+    const QuietOpeningCase cases[] = {
+        {"received rows stored one at a time, no memo ever written",
+         [] { seedCachedWaybills(12); },
+         {"TRVWaybillMemoPersistentData"},
+         receivedRows},
+        {"received rows stored in one transaction, no memo ever written",
+         [] { seedReceivedListInOneGo(12); },
+         {"TRVWaybillMemoPersistentData"},
+         receivedRows},
+        {"nothing received, no memo and no history ever written",
+         [] {},
+         {"TRVWaybillPersistentData", "TRVWaybillMemoPersistentData", "TRVWaybillQueryHistoryPersistentData"},
+         [] {
+             EXPECT_FALSE(TRVReceiveWaybillListOutputUIData::getCacheDataWithType(1));
+             EXPECT_EQ(TRVWaybillMemoPersistentData::waybillMemoByWaybillID(QStringLiteral("1")),
+                       std::nullopt);
+             EXPECT_EQ(TRVWaybillQueryHistoryPersistentData::newestFirstRows()->count(), 0);
+             EXPECT_TRUE(TRVWaybillQueryHistoryPersistentData::newestFirst().isEmpty());
+         }},
+        {"an address book stored in one transaction",
+         [] {
+             ASSERT_TRUE(TRVAddressBookCachePersistentData::inTransaction([] {
+                 seedCachedEntries(12);
+                 return true;
+             }));
+         },
+         {},
+         [] {
+             const auto page = TRVAddressBookListOutputUIData::getCacheDataWithType(0);
+             ASSERT_TRUE(page);
+             EXPECT_GT(page->resultCount(), 0);
+         }},
+    };
+    for (const QuietOpeningCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TRVWaybillPersistentData::deleteAllObject());
+        ASSERT_TRUE(TRVAddressBookCachePersistentData::deleteAllObject());
+        for (const char* table : c.absent)
+            forgetTable(table);
+        c.store();
+        const quint64 changes = generalFile().changeCount();
+        c.open();
+        EXPECT_EQ(generalFile().changeCount(), changes) << "the opening wrote to the file";
+    }
+
+    // The kinds never stored are made by their first writer, and read back.
+    TRVWaybillMemoPersistentData memo;
+    memo.setWaybillID(QStringLiteral("1"));
+    memo.setMemo(QStringLiteral("门卫代收"));
+    ASSERT_TRUE(memo.update());
+    EXPECT_EQ(TRVWaybillMemoPersistentData::waybillMemoByWaybillID(QStringLiteral("1")),
+              QStringLiteral("门卫代收"));
+    ASSERT_TRUE(TRVWaybillQueryHistoryPersistentData::recordAnswer(
+        QStringLiteral("N1"), QDateTime(QDate(2026, 3, 1), QTime(8, 0))));
+    EXPECT_EQ(TRVWaybillQueryHistoryPersistentData::newestFirstRows()->count(), 1);
+    seedCachedWaybills(3);
+    const auto page = TRVReceiveWaybillListOutputUIData::getCacheDataWithType(1);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->pageSize(), QStringLiteral("3"));
+}
+
+// A file written before the received list had its index opens as it did, and
+// the opening makes the index it lacks; the next process's opening finds it.
+TEST(CachedListPages, AnOpeningMakesTheIndexAnOlderFileLacks)
+{
+    ASSERT_TRUE(TRVWaybillPersistentData::deleteAllObject());
+    seedCachedWaybills(5);
+    const QString index = QStringLiteral("TRVWaybillPersistentData_by_isSigned_isSendOut_countryCode");
+    ASSERT_TRUE(TRVDataBaseHelper::indexExists(generalFile(), index));
+    ASSERT_TRUE(generalFile().update(QStringLiteral("DROP INDEX %1").arg(index)));
+    const auto page = TRVReceiveWaybillListOutputUIData::getCacheDataWithType(1);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->pageSize(), QStringLiteral("5"));
+    EXPECT_TRUE(TRVDataBaseHelper::indexExists(generalFile(), index));
 }

@@ -105,10 +105,21 @@ bool TRVDataBaseHelper::createUniqueIndex(const QStringList& columns)
     return makeIndex(columns, uniqueIndexName(m_table, columns), true);
 }
 
+bool TRVDataBaseHelper::indexExists(TRVDatabase& database, const QString& name)
+{
+    const auto made =
+        database.query(QStringLiteral("select 1 from sqlite_master where type = 'index' and name = :name"),
+                       {{QStringLiteral("name"), name}});
+    return made && !made->isEmpty();
+}
+
 bool TRVDataBaseHelper::makeIndex(const QStringList& columns, const QString& name, bool unique)
 {
     if (m_table.isEmpty() || columns.isEmpty())
         return false;
+    // Only read when the index is there, as it is at every start but the first.
+    if (indexExists(m_database, name))
+        return true;
     QStringList names;
     for (const QString& column : columns)
         names.append(quoted(column));

@@ -45,6 +45,10 @@ public:
     bool createUniqueIndex(const QStringList& columns);
     // The name of that index, as a migration that makes it ahead of the table's set-up must give it.
     static QString uniqueIndexName(const QString& table, const QStringList& columns);
+    // Whether the file holds an index of that name, read without a write: a
+    // statement that writes, even one that finds the index made, counts as a
+    // change of the file and lets go of what was kept from it.
+    static bool indexExists(TRVDatabase& database, const QString& name);
 
     std::optional<TRVDatabase::Rows> findBySQL(const TRVSqlClause& clause) const;
     std::optional<TRVDatabase::Row> findFirstBySQL(const TRVSqlClause& clause) const;

@@ -160,8 +160,9 @@ TRVPersistentHelper::Mapping TRVPersistentHelper::classMapping(const QMetaObject
     return mapping;
 }
 
-std::optional<TRVPersistentHelper::Mapping>
-TRVPersistentHelper::setUp(const QMetaObject& recordClass, const QString& dbPath, const QString& dbName)
+std::optional<TRVPersistentHelper::Mapping> TRVPersistentHelper::setUp(const QMetaObject& recordClass,
+                                                                       const QString& dbPath,
+                                                                       const QString& dbName, bool reading)
 {
     if (!recordClass.inherits(&TRVPersistentData::staticMetaObject) ||
         &recordClass == &TRVPersistentData::staticMetaObject)
@@ -185,6 +186,14 @@ TRVPersistentHelper::setUp(const QMetaObject& recordClass, const QString& dbPath
     const auto existing = table.tableColumns();
     if (!existing)
         return std::nullopt;
+    // Making a table is a write with its syncs (and the end of what was kept
+    // from the file): a read answers from no table as from an empty one, and
+    // leaves the making to the code that stores the first row. Not marked as
+    // checked: the table may come at any time.
+    if (reading && existing->isEmpty()) {
+        mapping.made = false;
+        return mapping;
+    }
     const bool ready = existing->isEmpty() ? table.createTable(mapping.columns)
                                            : table.updateTable(*existing, mapping.columns);
     if (!ready)
@@ -207,11 +216,13 @@ std::optional<TRVPersistentHelper::Found> TRVPersistentHelper::find(const QMetaO
                                                                     const QString& dbName, bool firstOnly)
 {
     TRVDatabase::Session session(databaseFor(dbPath, dbName));
-    auto mapping = setUp(recordClass, dbPath, dbName);
+    auto mapping = setUp(recordClass, dbPath, dbName, true);
     if (!mapping)
         return std::nullopt;
     TRVDataBaseHelper table(*mapping->database, mapping->table);
     Found found{*mapping, {}};
+    if (!mapping->made)
+        return found;
     if (firstOnly) {
         const auto row = table.findFirstBySQL(clause);
         if (row)
@@ -238,9 +249,11 @@ std::optional<QList<qint64>> TRVPersistentHelper::findIDs(const QMetaObject& rec
     const QString key = keptIDsKey(recordClass, clause);
     if (const std::optional<QVariant> kept = file.keptAnswer(key))
         return kept->value<QList<qint64>>();
-    const auto mapping = setUp(recordClass, dbPath, dbName);
+    const auto mapping = setUp(recordClass, dbPath, dbName, true);
     if (!mapping)
         return std::nullopt;
+    if (!mapping->made)
+        return QList<qint64>();
     // Read before the statement, as a count's: a write after it shows as a change.
     const quint64 changes = file.changeCount();
     std::optional<QList<qint64>> ids = TRVDataBaseHelper(file, mapping->table).findIDsBySQL(clause);
@@ -260,17 +273,22 @@ std::optional<TRVPagedIDs> TRVPersistentHelper::pagedIDs(const QMetaObject& reco
     // that count, without a statement: counting walks every row of the list.
     std::optional<TRVDatabase::KeptCount> count = file.keptCount(countKey);
     if (!count) {
-        const auto mapping = setUp(recordClass, dbPath, dbName);
+        const auto mapping = setUp(recordClass, dbPath, dbName, true);
         if (!mapping)
             return std::nullopt;
         // The count of changes is read before the rows are counted: a write after it
         // shows as a change, never a write before.
         const quint64 changes = file.changeCount();
-        const auto rows = TRVDataBaseHelper(file, mapping->table).countBySQL(clause);
-        if (!rows)
-            return std::nullopt;
-        count = TRVDatabase::KeptCount{changes, *rows};
-        file.keepCount(countKey, *count);
+        if (mapping->made) {
+            const auto rows = TRVDataBaseHelper(file, mapping->table).countBySQL(clause);
+            if (!rows)
+                return std::nullopt;
+            count = TRVDatabase::KeptCount{changes, *rows};
+            file.keepCount(countKey, *count);
+        } else {
+            // No table yet, no rows: nothing counted, nor kept.
+            count = TRVDatabase::KeptCount{changes, 0};
+        }
     }
     const quint64 changes = count->changes;
     TRVPagedIDs ids;
@@ -302,9 +320,11 @@ std::optional<TRVPersistentHelper::Found> TRVPersistentHelper::findByIDs(const Q
         found.mapping.database = &file;
         return found;
     }
-    auto mapping = setUp(recordClass, dbPath, dbName);
+    auto mapping = setUp(recordClass, dbPath, dbName, true);
     if (!mapping)
         return std::nullopt;
+    if (!mapping->made)
+        return Found{*mapping, {}};
     const quint64 changes = file.changeCount();
     auto rows = TRVDataBaseHelper(file, mapping->table).findByIDs(ids);
     if (!rows)

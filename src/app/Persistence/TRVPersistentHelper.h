@@ -38,6 +38,9 @@ public:
         // The positions of `columns` in the order of their names, the order of a
         // row's columns: a row is mapped in one walk over both, not a search per column.
         QList<qsizetype> byName;
+        // False when a read found no table for the class: it holds no rows, and
+        // the first write makes it.
+        bool made = true;
     };
     struct Found
     {
@@ -49,8 +52,10 @@ public:
 
     // The table of a record class, created or brought up to date; none when the
     // class stores nothing, the file cannot be opened or the table not be made.
+    // For `reading`, a table not there yet is not made (`made` is false): a
+    // list opened before anything was stored in it writes nothing.
     static std::optional<Mapping> setUp(const QMetaObject& recordClass, const QString& dbPath,
-                                        const QString& dbName);
+                                        const QString& dbName, bool reading = false);
 
     static std::optional<Found> find(const QMetaObject& recordClass, const TRVSqlClause& clause,
                                      const QString& dbPath, const QString& dbName, bool firstOnly);

@@ -54,24 +54,19 @@ TRVSqlClause newestFirstClause()
 void indexNewestFirst(bool listing)
 {
     const QMetaObject& record = TRVWaybillQueryHistoryPersistentData::staticMetaObject;
-    const auto mapping = TRVPersistentHelper::setUp(record, {}, TRVWaybillQueryHistoryPersistentData::databaseName());
-    if (!mapping || !mapping->database)
+    const auto mapping =
+        TRVPersistentHelper::setUp(record, {}, TRVWaybillQueryHistoryPersistentData::databaseName(), listing);
+    // A history never written has no table, and its listing makes none.
+    if (!mapping || !mapping->database || !mapping->made)
         return;
     TRVDatabase& file = *mapping->database;
     const QString key = mapping->table + QStringLiteral(" newest first");
     if (file.isLayoutChecked(key))
         return;
     const QString index = mapping->table + QStringLiteral("_newest");
-    if (listing) {
-        // Read, not written: a statement that writes, even one that finds the
-        // index made, counts as a change of the file and lets go of what was
-        // kept from it.
-        const auto made = file.query(QStringLiteral("select 1 from sqlite_master where type = 'index' and name = :name"),
-                                     {{QStringLiteral("name"), index}});
-        if (made && !made->isEmpty()) {
-            file.markLayoutChecked(key);
-            return;
-        }
+    if (TRVDataBaseHelper::indexExists(file, index)) {
+        file.markLayoutChecked(key);
+        return;
     }
     // The index's expression is the order's, word for word: SQLite uses it only then.
     if (file.update(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 desc)")
