@@ -77,7 +77,6 @@
 #include "fakes/FakeKits.h"
 #include "core/AfterNextFrame.h"
 #include "core/Font.h"
-#include "core/WordBreaks.h"
 #include "map/MapGroundPreparation.h"
 #include "map/MapView.h"
 #include "web/WebView.h"
@@ -833,8 +832,6 @@ int main(int argc, char** argv)
     // As the application does at its start: the maps' ground is read on a thread from the first paint.
     const std::unique_ptr<ui::MapGroundPreparation> mapGround = ui::prepareMapGroundInBackground();
     Environment environment;
-    // As the application does too: the words a wrapped line keeps whole, read after the first paint.
-    const std::unique_ptr<ui::BackgroundPreparation> wordBreaks = ui::prepareAfterFirstPaint(ui::prepareWordBreaks);
     // And what the screens' first openings would pay, the region file's copy among it.
     const std::unique_ptr<ui::BackgroundPreparation> firstOpenings = ui::prepareAfterFirstPaint(TRVPrepareFirstOpenings);
     seedCaches();

@@ -11,7 +11,6 @@
 #include "core/AfterNextFrame.h"
 #include "core/Font.h"
 #include "core/FontSetUp.h"
-#include "core/WordBreaks.h"
 #include "map/MapGroundPreparation.h"
 #include "testing/FirstFrameProbe.h"
 
@@ -53,8 +52,6 @@ int main(int argc, char* argv[])
     const std::unique_ptr<ui::MapGroundPreparation> mapGround = ui::prepareMapGroundInBackground();
     if (!options.serverURL.isEmpty())
         TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
-    // The words a wrapped line keeps whole, read from the gazetteer once the first frame is painted.
-    const std::unique_ptr<ui::BackgroundPreparation> wordBreaks = ui::prepareAfterFirstPaint(ui::prepareWordBreaks);
     // And what a screen's first opening would pay (the region file's copy among it): once the home
     // and the server are known.
     const std::unique_ptr<ui::BackgroundPreparation> firstOpenings = ui::prepareAfterFirstPaint(TRVPrepareFirstOpenings);

@@ -435,23 +435,20 @@ TEST(GazetteerFile, ThePlaceNamesAloneAreEveryPlacesNames)
         }
     }
     ASSERT_GT(expected.size(), 6000);
-    EXPECT_EQ(Gazetteer::bundledPlaceNames(), expected);
     const QByteArray data = bundledGazetteerBytes();
     EXPECT_EQ(Gazetteer::placeNamesOf(data), expected);
     EXPECT_TRUE(Gazetteer::placeNamesOf(data.left(60)).isEmpty()) << "cut short in its places";
     EXPECT_TRUE(Gazetteer::placeNamesOf(QByteArray("TRVGAZ02") + data.mid(8)).isEmpty()) << "another version";
     EXPECT_TRUE(Gazetteer::placeNamesOf(QByteArray()).isEmpty());
 
-    for (const QList<GazetteerScripts>& scripts : {Gazetteer::bundledPlaceScripts(), Gazetteer::placeScriptsOf(data)}) {
-        QStringList readSimplified;
-        QStringList readTraditional;
-        for (const GazetteerScripts& place : scripts) {
-            readSimplified << place.simplified;
-            readTraditional << place.traditional;
-        }
-        EXPECT_EQ(readSimplified, simplified);
-        EXPECT_EQ(readTraditional, traditional);
+    QStringList readSimplified;
+    QStringList readTraditional;
+    for (const GazetteerScripts& place : Gazetteer::placeScriptsOf(data)) {
+        readSimplified << place.simplified;
+        readTraditional << place.traditional;
     }
+    EXPECT_EQ(readSimplified, simplified);
+    EXPECT_EQ(readTraditional, traditional);
     EXPECT_TRUE(Gazetteer::placeScriptsOf(data.left(60)).isEmpty()) << "cut short in its places";
     EXPECT_TRUE(Gazetteer::placeScriptsOf(QByteArray("TRVGAZ02") + data.mid(8)).isEmpty()) << "another version";
 }
@@ -471,11 +468,10 @@ TEST(GazetteerFile, TheGroundPlacesAloneAreTheWholeReadingsCitiesAndOutlinedDist
     }
     ASSERT_GT(expected.size(), 3000);
     const QByteArray data = bundledGazetteerBytes();
-    for (const QList<GazetteerGroundPlace>& ground : {Gazetteer::bundledGroundPlaces(), Gazetteer::groundPlacesOf(data)}) {
-        ASSERT_EQ(ground.size(), expected.size());
-        for (qsizetype i = 0; i < ground.size(); ++i)
-            ASSERT_EQ(ground[i], expected[i]) << i << " " << expected[i].name.toStdString();
-    }
+    const QList<GazetteerGroundPlace> ground = Gazetteer::groundPlacesOf(data);
+    ASSERT_EQ(ground.size(), expected.size());
+    for (qsizetype i = 0; i < ground.size(); ++i)
+        ASSERT_EQ(ground[i], expected[i]) << i << " " << expected[i].name.toStdString();
     // Names written in traditional characters where the place's country writes them so.
     const auto named = [&expected](const char* name) {
         return std::any_of(expected.cbegin(), expected.cend(),

@@ -1,7 +1,6 @@
 #include "Shell/TRVFirstOpenings.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
-#include "UI/Common/Base/TRVPlaceNameScript.h"
 
 #include "Resources.h"
 
@@ -9,6 +8,5 @@ void TRVPrepareFirstOpenings()
 {
     // The copy first: it is the one a screen would wait for.
     TRVRegionPersistentData::prepareWorkingCopy();
-    TRVPreparePlaceNameScripts();
     platform::Resources::prepareDrawingReader();
 }

@@ -258,16 +258,6 @@ bool forEachPlaceLine(const QByteArray& data, Take take)
     return true;
 }
 
-// The bundled gazetteer's data where it lies: compiled in whole, not compressed.
-template <typename Read>
-auto readBundled(Read read)
-{
-    const QResource bundle(QStringLiteral(":/gazetteer/gazetteer.bin"));
-    if (!bundle.isValid() || bundle.compressionAlgorithm() != QResource::NoCompression)
-        return read(bundle.uncompressedData());
-    return read(QByteArray::fromRawData(reinterpret_cast<const char*>(bundle.data()), bundle.size()));
-}
-
 } // namespace
 
 QStringList Gazetteer::placeNamesOf(const QByteArray& data)
@@ -407,21 +397,6 @@ QList<GazetteerGroundPlace> Gazetteer::groundPlacesOf(const QByteArray& data)
         return !place.isCity && !(*outlined)[size_t(place.place)];
     });
     return ground;
-}
-
-QList<GazetteerGroundPlace> Gazetteer::bundledGroundPlaces()
-{
-    return readBundled([](const QByteArray& data) { return groundPlacesOf(data); });
-}
-
-QStringList Gazetteer::bundledPlaceNames()
-{
-    return readBundled([](const QByteArray& data) { return placeNamesOf(data); });
-}
-
-QList<GazetteerScripts> Gazetteer::bundledPlaceScripts()
-{
-    return readBundled([](const QByteArray& data) { return placeScriptsOf(data); });
 }
 
 std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data, QString* why)

@@ -101,22 +101,20 @@ public:
     static std::optional<Gazetteer> fromData(const QByteArray& data, QString* why = nullptr);
     // The names of every place of a gazetteer's data, in both scripts with its
     // other names, the places not placed among them, read from its table of
-    // places alone (no outline, no checksum): a few milliseconds, where the whole
-    // reading takes hundreds. Empty when the data is not a gazetteer.
+    // places alone (no outline, no checksum). Empty when the data is not a
+    // gazetteer. The build derives the tables of words a line keeps whole from
+    // them (location/PlaceTables.h).
     static QStringList placeNamesOf(const QByteArray& data);
-    // Those of the bundled gazetteer, read without a copy of it.
-    static QStringList bundledPlaceNames();
     // Each place's name in both scripts, in the order of placeNamesOf, read as
-    // lightly (what a screen needs to tell whether a name is written in its
-    // script). Empty when the data is not a gazetteer.
+    // lightly: the build derives from them the names a screen may have to write
+    // in its own script. Empty when the data is not a gazetteer.
     static QList<GazetteerScripts> placeScriptsOf(const QByteArray& data);
-    static QList<GazetteerScripts> bundledPlaceScripts();
     // The places a map names on its ground, in the order of places(), read from
     // the table of places and the outlines' sizes alone (no point of an outline
-    // made, no checksum): a map opened before the whole reading has ended names
-    // its ground without waiting for it. Empty when the data is not a gazetteer.
+    // made, no checksum). Empty when the data is not a gazetteer. The build
+    // keeps them as a table of their own (platform::bundledGroundPlaces), which a
+    // map opened before the whole reading has ended names its ground from.
     static QList<GazetteerGroundPlace> groundPlacesOf(const QByteArray& data);
-    static QList<GazetteerGroundPlace> bundledGroundPlaces();
 
     // What the file was made from: the boundary and naming packages' versions
     // and the region database's, tab-separated.

@@ -2,12 +2,10 @@
 
 #include "core/TextMeasure.h"
 
-#include "FirstReading.h"
-#include "location/Gazetteer.h"
+#include "location/PlaceTables.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSet>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QThread>
@@ -24,119 +22,23 @@ constexpr QChar kZeroWidthSpace(0x200B);
 
 bool isHan(QChar c) { return c.script() == QChar::Script_Han; }
 
-bool isBracket(QChar c)
+// The words a line keeps whole, and the places' names without their kinds:
+// tables the build derives from the gazetteer, looked up where they lie.
+const platform::SortedTexts& words() { return platform::bundledPlaceTable(platform::PlaceTable::Words); }
+const platform::SortedTexts& stems() { return platform::bundledPlaceTable(platform::PlaceTable::WordStems); }
+
+// The longest of `table` standing at `at` in `text` and no longer than `most`: its length, or 0.
+qsizetype longestAt(const platform::SortedTexts& table, QStringView text, qsizetype at, qsizetype most)
 {
-    switch (c.unicode()) {
-    case u'（': case u'）': case u'(': case u')': case u'【': case u'】': case u'［': case u'］': case u'[':
-    case u']': case u'《': case u'》': case u'〈': case u'〉': case u'「': case u'」': case u'『': case u'』':
-        return true;
-    default:
-        return false;
-    }
+    return table.longestPrefixOf(text.sliced(at), most);
 }
-
-// The names of Chinese characters, by their first character, longest first.
-using Words = QHash<QChar, QStringList>;
-
-// A name of more Chinese characters than this is a body's (an administration,
-// a national park's branch, a development zone), run together from the places
-// it is named after and the words for its kinds; a place's own name is
-// shorter (the longest, "黔西南布依族苗族自治州", has 11).
-constexpr qsizetype kLongestPlaceName = 12;
-
-void addName(QSet<QString>& words, const QString& name)
-{
-    // Each part of a bracketed name is a name of its own: a line may end at the bracket.
-    qsizetype start = 0;
-    const auto keep = [&words, &name, &start](qsizetype end) {
-        const QStringView part = QStringView(name).sliced(start, end - start);
-        // A name of one part is kept as it was read, not copied.
-        if (part.size() >= 2 && std::all_of(part.cbegin(), part.cend(), isHan))
-            words.insert(part.size() == name.size() ? name : part.toString());
-        start = end + 1;
-    };
-    for (qsizetype at = 0; at < name.size(); ++at) {
-        if (isBracket(name[at]) || name[at].isSpace())
-            keep(at);
-    }
-    keep(name.size());
-}
-
-struct KnownWords
-{
-    Words names;
-    // The places' names without their last character, the kind a name ends
-    // with ("海南省": 海南, "黎母山镇": 黎母山): a body's name holds them so.
-    Words stems;
-};
-
-Words byFirstCharacter(const QSet<QString>& names)
-{
-    Words byFirst;
-    byFirst.reserve(names.size() / 4);
-    for (const QString& name : names)
-        byFirst[name.front()].append(name);
-    for (QStringList& list : byFirst)
-        std::sort(list.begin(), list.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    return byFirst;
-}
-
-KnownWords readKnownWords()
-{
-    // A place no source places is still a name on the screens (the pickers offer it).
-    const QStringList placeNames = platform::Gazetteer::bundledPlaceNames();
-    QSet<QString> names;
-    names.reserve(placeNames.size());
-    for (const QString& name : placeNames)
-        addName(names, name);
-    QSet<QString> stems;
-    stems.reserve(names.size());
-    for (const QString& name : std::as_const(names)) {
-        if (name.size() > 2 && name.size() <= kLongestPlaceName)
-            stems.insert(name.chopped(1));
-    }
-    return KnownWords{byFirstCharacter(names), byFirstCharacter(stems)};
-}
-
-// Read once per process, on first need: a screen that wraps no Chinese never
-// reads them. Whoever needs them first reads them (the names alone take a few
-// milliseconds), and no thread waits for another's reading.
-platform::FirstReading<KnownWords> g_knownWords;
-
-const KnownWords& knownWords()
-{
-    return g_knownWords.get(readKnownWords);
-}
-
-// The longest of `words` standing at `at` in `text` and no longer than `most`: its length, or 0.
-qsizetype longestAt(const Words& words, QStringView text, qsizetype at, qsizetype most)
-{
-    const auto candidates = words.constFind(text.at(at));
-    if (candidates == words.constEnd())
-        return 0;
-    for (const QString& word : *candidates) {
-        if (word.size() <= most && text.mid(at, word.size()) == word)
-            return word.size();
-    }
-    return 0;
-}
-
-} // namespace
-
-void prepareWordBreaks()
-{
-    knownWords();
-}
-
-namespace {
 
 // A body's name parts between the places' names it holds, which a line may
 // end before and after: 海南 / 热带雨林国家公园管理局 / 黎母山 / 分局.
 void partBody(QStringView body, QList<bool>& joined, qsizetype from)
 {
-    const Words& stems = knownWords().stems;
     for (qsizetype at = 0; at < body.size();) {
-        const qsizetype length = longestAt(stems, body, at, body.size() - 2);
+        const qsizetype length = longestAt(stems(), body, at, body.size() - 2);
         if (length == 0) {
             ++at;
             continue;
@@ -153,12 +55,11 @@ void partBody(QStringView body, QList<bool>& joined, qsizetype from)
 QList<bool> findJoins(const QString& text)
 {
     QList<bool> joined(text.size(), false);
-    const Words& words = knownWords().names;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const qsizetype length = longestAt(words, text, at, text.size() - at);
+        const qsizetype length = longestAt(words(), text, at, text.size() - at);
         for (qsizetype i = at + 1; i < at + length; ++i)
             joined[i] = true;
-        if (length > kLongestPlaceName) {
+        if (length > platform::kLongestPlaceName) {
             partBody(QStringView(text).mid(at, length), joined, at);
             // No name standing inside the body joins what its parts left apart.
             at += length - 1;

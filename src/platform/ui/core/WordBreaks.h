@@ -53,10 +53,4 @@ qreal widestWordAdvance(const QString& text, const QFont& font);
 // (0: any number) without a word broken.
 bool wrapsWhole(const QString& text, const QFont& font, qreal width, int lines = 0);
 
-// Reads the words the kit knows now, on any thread: the first Chinese text a
-// process wraps would otherwise read them (the gazetteer's names, a few
-// milliseconds) as its screen opens. The start-up does so after its first frame;
-// a text wrapped meanwhile reads them itself rather than wait for it.
-void prepareWordBreaks();
-
 } // namespace ui

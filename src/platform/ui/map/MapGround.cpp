@@ -8,6 +8,7 @@
 #include "core/PaintedText.h"
 #include "core/TextMeasure.h"
 #include "location/Gazetteer.h"
+#include "location/PlaceTables.h"
 
 #include "FirstReading.h"
 
@@ -35,7 +36,7 @@ const QColor NameColor(110, 100, 90);
 QList<MapView::GroundName> readDistrictNames()
 {
     QList<MapView::GroundName> names;
-    for (const platform::GazetteerGroundPlace& place : platform::Gazetteer::bundledGroundPlaces())
+    for (const platform::GazetteerGroundPlace& place : platform::bundledGroundPlaces())
         names.append({place.name, {place.latitude, place.longitude}, place.isCity, place.place, place.simplified,
                       place.traditional, place.english});
     return names;

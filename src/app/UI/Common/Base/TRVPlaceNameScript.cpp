@@ -3,53 +3,16 @@
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
 
-#include "FirstReading.h"
 #include "location/Gazetteer.h"
+#include "location/PlaceTables.h"
 
 #include <QHash>
-#include <QSet>
 
 namespace {
-
-// The places' names that the other script writes otherwise, each set in the
-// script it is written in: only such a name can change on a screen. Read from
-// the gazetteer's table of places alone, where the whole gazetteer (every
-// outline, its checksum) takes a hundred times as long: a screen whose names
-// already stand in its script reads no more than this.
-struct NamesWrittenOtherwise
-{
-    QSet<QString> simplified;
-    QSet<QString> traditional;
-};
-
-NamesWrittenOtherwise readNamesWrittenOtherwise()
-{
-    NamesWrittenOtherwise read;
-    for (const platform::GazetteerScripts& place : platform::Gazetteer::bundledPlaceScripts()) {
-        if (place.simplified == place.traditional || place.simplified.isEmpty() || place.traditional.isEmpty())
-            continue;
-        read.simplified.insert(place.simplified);
-        read.traditional.insert(place.traditional);
-    }
-    return read;
-}
-
-// Read by the start-up after its first frame, or by a screen that comes first.
-platform::FirstReading<NamesWrittenOtherwise> g_namesWrittenOtherwise;
-
-const NamesWrittenOtherwise& namesWrittenOtherwise()
-{
-    return g_namesWrittenOtherwise.get(readNamesWrittenOtherwise);
-}
 
 int g_decidedByGazetteer = 0;
 
 } // namespace
-
-void TRVPreparePlaceNameScripts()
-{
-    namesWrittenOtherwise();
-}
 
 int TRVPlaceNamesDecidedByGazetteer()
 {
@@ -66,9 +29,11 @@ QString TRVPlaceNameInRegionScript(const QString& name, const QStringList& above
     // this script writes otherwise; every other name stays as it is written
     // (a name with blanks around it leaves them only where a place is found,
     // which the whole lookup tells).
-    const NamesWrittenOtherwise& otherwise = namesWrittenOtherwise();
-    if (trimmed.size() == name.size() &&
-        !(region == 1 ? otherwise.simplified : otherwise.traditional).contains(trimmed))
+    // The build's table of those names, looked up where it lies: a screen whose
+    // names already stand in its script reads no more than that.
+    const platform::SortedTexts& otherwise = platform::bundledPlaceTable(
+        region == 1 ? platform::PlaceTable::WrittenOtherwiseInSimplified : platform::PlaceTable::WrittenOtherwiseInTraditional);
+    if (trimmed.size() == name.size() && !otherwise.contains(trimmed))
         return name;
     ++g_decidedByGazetteer;
     // A picker's rows and a form's fields ask for the same few names at every layout.

@@ -16,10 +16,6 @@ class TRVRegionPersistentData;
 // their data gives them), stays as given. Only what a screen shows is written
 // so: what the application sends and keeps stays as it was found.
 QString TRVPlaceNameInRegionScript(const QString& name, const QStringList& above = {});
-// Reads now, on any thread, what tells a name written alike in both scripts
-// (the gazetteer's table of places), which the first screen to name a place
-// would otherwise read as it opens.
-void TRVPreparePlaceNameScripts();
 // How many names this process has had the whole gazetteer decide (looked up
 // there, which reads it at the first, or kept from such a look-up): a screen
 // whose names stand in its script has it decide none.
