@@ -208,6 +208,11 @@ bool wrapsWhole(const QString& text, const QFont& font, qreal width, int lines)
 {
     int count = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        // A paragraph within the width is one line: no layout, no word looked up.
+        if (textAdvance(paragraph, font) <= width) {
+            ++count;
+            continue;
+        }
         const QList<LineSpan> spans = wrapParagraph(paragraph, font, width);
         for (qsizetype i = 1; i < spans.size(); ++i) {
             if (breaksInsideWord(paragraph, spans.at(i).start))
