@@ -21,6 +21,9 @@
 //                  handling of it is timed)
 //   WebPage        the web page screen on a local HTML page       vs a bare QWebEngineView on that page
 //
+// Other lists' cases are in files of their own beside this one, each registering
+// its cases with what ScreenOpening.h shares.
+//
 // The maps' ground (the gazetteer whose names it shows) is read on a thread from
 // the first paint on, as the application reads it (ui::prepareMapGroundInBackground).
 //
@@ -82,31 +85,21 @@
 #include "web/WebView.h"
 
 #include "RatioReporter.h"
+#include "ScreenOpening.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QListView>
 #include <QScrollArea>
-#include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define TRV_CALLGRIND_TOGGLE() CALLGRIND_TOGGLE_COLLECT
-#else
-#define TRV_CALLGRIND_TOGGLE()
-#endif
-
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -114,87 +107,17 @@
 
 namespace {
 
-const QSize kWindow(320, 568);
+using namespace screen_open;
+
 constexpr int kOrderFormRows = 24;
 constexpr int kReceivedRows = 200;
 constexpr int kAddressBookEntries = 500;
-constexpr int kListRows = 200;
 constexpr int kServicePoints = 50;
 // Far above the tickets the facade numbers from 1, so that it names no real request.
 constexpr quint64 kServicePointsTicket = 1'000'000'000;
-constexpr int kFewRows = 50;
-constexpr int kManyRows = 5000;
-// Which openings callgrind counts: the timed ones, or with TRELVO_BENCH_COUNT=first
-// each case's first opening alone (what a process pays once for a page).
-const bool kCountFirstOpenings = qgetenv("TRELVO_BENCH_COUNT") == "first";
-// Runs per case; TRELVO_BENCH_RUNS gives more, for a profiler to see the openings.
-const int kRuns = [] {
-    const int runs = qEnvironmentVariableIntValue("TRELVO_BENCH_RUNS");
-    return runs > 0 ? runs : 15;
-}();
 
 // The local page both web sides open, written into the home folder at start.
 QUrl webPageUrl;
-
-std::map<std::string, double> residentMegabytes;
-
-double residentNow()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-// Marks the first paint of a widget or of anything inside it.
-class FirstPaint : public QObject
-{
-public:
-    explicit FirstPaint(QWidget* root)
-        : m_root(root)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~FirstPaint() override { qApp->removeEventFilter(this); }
-    // Runs the event loop until the frame with the first paint has been drawn.
-    void wait()
-    {
-        while (!m_painted)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    // Runs the event loop until `ready` holds, then until the window has painted again.
-    void waitUntil(const std::function<bool()>& ready)
-    {
-        while (!ready())
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        m_painted = false;
-        m_root->update();
-        wait();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_painted && watched->isWidgetType()) {
-            const auto* widget = static_cast<QWidget*>(watched);
-            if (widget == m_root || m_root->isAncestorOf(widget))
-                m_painted = true;
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_root;
-    bool m_painted = false;
-};
-
-// A blank screen under the measured one, so that the push is a push.
-class BlankScreen : public TRVBaseViewController
-{
-};
 
 // The environment the screens expect: fake kits, a facade of its own, a home folder.
 struct Environment
@@ -284,137 +207,6 @@ void seedCaches()
     county.update();
 }
 
-std::map<std::string, double> firstOpeningMs;
-
-// Times `open` (which puts a new page into the shown window) up to the first
-// painted frame of the window after it, in a fresh window each run.
-// With `ready`, the clock runs on until it holds and the window has painted again.
-// A first opening, before the timed ones, pays what a process pays once (the
-// fonts of the page's sizes, its pictures and string tables read); it is timed
-// alone and reported beside the ratio, which compares the openings after it.
-void timeOpening(benchmark::State& state, const std::string& name,
-                 const std::function<std::unique_ptr<QWidget>()>& shownWindow,
-                 const std::function<void(QWidget& window)>& open,
-                 const std::function<void(QWidget& window)>& check = {},
-                 const std::function<bool(QWidget& window)>& ready = {})
-{
-    const auto openOnce = [&](const std::function<void()>& started, const std::function<void()>& painted) {
-        std::unique_ptr<QWidget> window = shownWindow();
-        QApplication::processEvents();
-        FirstPaint paint(window.get());
-        started();
-        open(*window);
-        if (ready)
-            paint.waitUntil([&ready, &window] { return ready(*window); });
-        else
-            paint.wait();
-        painted();
-        if (check)
-            check(*window);
-        window.reset();
-        QApplication::processEvents();
-        // The application's event loop deletes what was let go with deleteLater
-        // at its next turn; processEvents alone never does, and every opening
-        // would then walk a queue that grows with the openings before it.
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
-    if (!firstOpeningMs.count(name)) {
-        QElapsedTimer clock;
-        double elapsed = 0;
-        openOnce(
-            [&clock] {
-                if (kCountFirstOpenings)
-                    TRV_CALLGRIND_TOGGLE();
-                clock.start();
-            },
-            [&clock, &elapsed] {
-                elapsed = clock.nsecsElapsed() / 1e6;
-                if (kCountFirstOpenings)
-                    TRV_CALLGRIND_TOGGLE();
-            });
-        firstOpeningMs[name] = elapsed;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        openOnce(
-            [&state] {
-                state.ResumeTiming();
-                if (!kCountFirstOpenings)
-                    TRV_CALLGRIND_TOGGLE();
-            },
-            [&state] {
-                if (!kCountFirstOpenings)
-                    TRV_CALLGRIND_TOGGLE();
-                state.PauseTiming();
-            });
-        state.ResumeTiming();
-    }
-    residentMegabytes[name] = residentNow();
-}
-
-// A new screen pushed without animation onto a navigation stack with a blank screen.
-// `rows` (if given) tells how many rows the opened screen holds, shown as a counter.
-// `shown` (if given) runs right after the push, as a tap on the new screen would.
-// `ready` (if given) tells when the screen has what the clock waits for.
-void timeScreen(benchmark::State& state, const std::string& name, const std::function<TRVBaseViewController*()>& make,
-                const std::function<int(ui::ViewController*)>& rows = {},
-                const std::function<void(ui::ViewController*)>& shown = {},
-                const std::function<bool(ui::ViewController*)>& ready = {})
-{
-    const auto topOf = [](QWidget& window) {
-        return static_cast<TRVNavigationController*>(static_cast<ui::Window&>(window).rootViewController())
-            ->topViewController();
-    };
-    timeOpening(
-        state, name,
-        [] {
-            auto window = std::make_unique<ui::Window>();
-            window->resize(kWindow);
-            window->setRootViewController(new TRVNavigationController(new BlankScreen));
-            window->makeKeyAndVisible();
-            return std::unique_ptr<QWidget>(std::move(window));
-        },
-        [&make, &shown](QWidget& window) {
-            auto* stack = static_cast<TRVNavigationController*>(static_cast<ui::Window&>(window).rootViewController());
-            TRVBaseViewController* screen = make();
-            stack->pushViewController(screen, false);
-            if (shown)
-                shown(screen);
-        },
-        [&state, &rows, &topOf](QWidget& window) {
-            if (rows)
-                state.counters["rows"] = rows(topOf(window));
-        },
-        ready ? std::function<bool(QWidget&)>([&ready, &topOf](QWidget& window) { return ready(topOf(window)); })
-              : std::function<bool(QWidget&)>());
-}
-
-// A new plain page made the current one of a stacked widget of the same size.
-void timePlainPage(benchmark::State& state, const std::string& name, const std::function<QWidget*()>& make,
-                   const std::function<bool(QWidget* page)>& ready = {})
-{
-    timeOpening(
-        state, name,
-        [] {
-            auto window = std::make_unique<QStackedWidget>();
-            window->resize(kWindow);
-            window->addWidget(new QWidget);
-            window->show();
-            return std::unique_ptr<QWidget>(std::move(window));
-        },
-        [&make](QWidget& window) {
-            auto& stack = static_cast<QStackedWidget&>(window);
-            QWidget* page = make();
-            stack.addWidget(page);
-            stack.setCurrentWidget(page);
-        },
-        {},
-        ready ? std::function<bool(QWidget&)>([&ready](QWidget& window) {
-            return ready(static_cast<QStackedWidget&>(window).currentWidget());
-        })
-              : std::function<bool(QWidget&)>());
-}
-
 QWidget* lineEditRows(int rows)
 {
     auto* area = new QScrollArea;
@@ -427,17 +219,6 @@ QWidget* lineEditRows(int rows)
     return area;
 }
 
-QWidget* listOfRows(int rows, QListView::ViewMode mode = QListView::ListMode)
-{
-    auto* list = new QListView;
-    auto* model = new QStandardItemModel(list);
-    for (int i = 0; i < rows; ++i)
-        model->appendRow(new QStandardItem(QStringLiteral("612300%1\n快件已到达 深圳南山营业部").arg(i, 6, 10, QLatin1Char('0'))));
-    list->setModel(model);
-    list->setViewMode(mode);
-    list->setUniformItemSizes(true);
-    return list;
-}
 
 void OrderForm(benchmark::State& state)
 {
@@ -799,25 +580,21 @@ void writeWebPage(const QString& folder)
 
 } // namespace
 
-#define SCREEN_BENCH(name)                                                                                      \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);                          \
-    BENCHMARK(name##Plain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns)
-
-SCREEN_BENCH(OrderForm);
-SCREEN_BENCH(RegionPicker);
-SCREEN_BENCH(ReceivedList);
-SCREEN_BENCH(AddressBook);
-SCREEN_BENCH(ServicePoints);
-SCREEN_BENCH(SentList);
-SCREEN_BENCH(ServicePointList);
-SCREEN_BENCH(QueryHistory);
-SCREEN_BENCH(WebPage);
+TRV_SCREEN_BENCH(OrderForm);
+TRV_SCREEN_BENCH(RegionPicker);
+TRV_SCREEN_BENCH(ReceivedList);
+TRV_SCREEN_BENCH(AddressBook);
+TRV_SCREEN_BENCH(ServicePoints);
+TRV_SCREEN_BENCH(SentList);
+TRV_SCREEN_BENCH(ServicePointList);
+TRV_SCREEN_BENCH(QueryHistory);
+TRV_SCREEN_BENCH(WebPage);
 // Lists of 50 and of 5,000 cached rows: how an opening grows with the rows cached.
-BENCHMARK(ReceivedListOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
-BENCHMARK(AddressBookOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
-BENCHMARK(SentListOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
-BENCHMARK(ServicePointListOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
-BENCHMARK(QueryHistoryOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
+TRV_GROWTH_BENCH(ReceivedListOf);
+TRV_GROWTH_BENCH(AddressBookOf);
+TRV_GROWTH_BENCH(SentListOf);
+TRV_GROWTH_BENCH(ServicePointListOf);
+TRV_GROWTH_BENCH(QueryHistoryOf);
 
 int main(int argc, char** argv)
 {
@@ -841,26 +618,6 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const std::string iterations = "/iterations:" + std::to_string(kRuns) + "/real_time";
-    std::printf("\nfrom the push to the first painted frame, screen / plain Qt page, after a first opening of each"
-                "\n(timed alone, beside it; resident memory after the runs):\n");
-    for (const char* name : {"OrderForm", "RegionPicker", "ReceivedList", "AddressBook", "ServicePoints", "SentList",
-                             "ServicePointList", "QueryHistory", "WebPage"}) {
-        const std::string screen = std::string(name) + iterations;
-        const std::string plain = std::string(name) + "Plain" + iterations;
-        if (const auto ratio = reporter.ratio(screen, plain))
-            std::printf("  %-16s %5.2f   first opening %6.1f ms, plain page %6.1f ms   (%.0f MB; plain page %.0f MB)\n",
-                        name, *ratio, firstOpeningMs[name], firstOpeningMs[std::string(name) + "Plain"],
-                        residentMegabytes[name], residentMegabytes[std::string(name) + "Plain"]);
-    }
-    std::printf("\ngrowth with the rows cached, %d rows / %d rows:\n", kManyRows, kFewRows);
-    for (const char* name : {"ReceivedListOf", "AddressBookOf", "SentListOf", "ServicePointListOf", "QueryHistoryOf"}) {
-        const auto run = [name, &iterations](int rows) {
-            return std::string(name) + "/" + std::to_string(rows) + iterations;
-        };
-        if (const auto ratio = reporter.ratio(run(kManyRows), run(kFewRows)))
-            std::printf("  %-18s %5.2f   (%.0f MB after the long list)\n", name, *ratio,
-                        residentMegabytes[std::string(name) + "/" + std::to_string(kManyRows)]);
-    }
+    printReport(reporter);
     return 0;
 }
