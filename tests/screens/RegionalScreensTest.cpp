@@ -803,9 +803,14 @@ TEST_F(RegionalScreensTest, TheListPagesByFiveAndClearsOnlyTheHistoryLoaded)
     ASSERT_TRUE(list->footView());
     auto* clear = list->footView()->findChild<ui::Button*>(QStringLiteral("clearButton"));
     ASSERT_TRUE(clear);
-    // Scrolled down to the footer, short of pulling up for the next page.
-    list->tableview()->setContentOffset(list->tableview()->maximumOffset());
-    ui::user::settle();
+    // Scrolled down to the footer, short of pulling up for the next page: again
+    // while the rows measured as they come into view move the end down.
+    ui::TableView* table = list->tableview();
+    for (qreal end = -1; end != table->maximumOffset().y();) {
+        end = table->maximumOffset().y();
+        table->setContentOffset(table->maximumOffset());
+        ui::user::settle();
+    }
     ASSERT_TRUE(ui::user::tap(clear));
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
     waitIdle();

@@ -122,7 +122,7 @@ TEST_F(TableViewEstimateTest, HeightsAreAskedOnlyOfRowsAsTheyComeIntoView)
         int delegateEstimate;
     };
     const Case cases[] = {
-        {"none: every row is measured at layout", 0, TableViewDelegate::Default},
+        {"none: the rows stand at the row height until they show", 0, TableViewDelegate::Default},
         {"the table's estimate", kEstimate, TableViewDelegate::Default},
         {"the delegate's estimate over the table's", 30, kEstimate},
     };
@@ -134,10 +134,6 @@ TEST_F(TableViewEstimateTest, HeightsAreAskedOnlyOfRowsAsTheyComeIntoView)
         table->setContentOffset(QPointF(0, 0));
         table->reloadData();
         ASSERT_NO_FATAL_FAILURE(expectRowsInLine());
-        if (c.tableEstimate == 0 && c.delegateEstimate < 0) {
-            EXPECT_EQ(source.asked.size(), 1000);
-            continue;
-        }
         EXPECT_EQ(source.asked, visibleRows()) << "the rows in view, each once";
 
         // Scrolling down as a finger does, a screen at a time: each row is asked as it shows.
@@ -185,12 +181,62 @@ TEST_F(TableViewEstimateTest, RowsOfOneHeightAreAskedNothingAtLayout)
     EXPECT_TRUE(source.asked.isEmpty());
     EXPECT_EQ(source.estimatesAsked, 0);
 
-    // Back to rows of their own heights: each is asked again.
+    // Back to rows of their own heights and no estimate: the rows in view are
+    // asked, each once, and the one at the top stays there.
     table->setUniformRowHeight(0);
     table->setEstimatedRowHeight(0);
     source.estimate = TableViewDelegate::Default;
     table->reloadData();
-    EXPECT_EQ(source.asked.size(), 5000);
+    QList<int> asked = source.asked;
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, visibleRows());
+    EXPECT_EQ(visibleRows().first(), 4000);
+    EXPECT_EQ(screenTop(4000), 0);
+}
+
+// Rows of a section come above the one that showed first (the points a member
+// follows, answered after the nearby ones): a list nobody has scrolled stays at
+// its top, and shows them from the first.
+TEST_F(TableViewEstimateTest, AListAtItsTopStaysThereWhenRowsComeAboveWhatShowed)
+{
+    class TwoSections : public MeasuredRows
+    {
+    public:
+        QStringList above;
+        int numberOfSections(TableView*) override { return 2; }
+        int numberOfRows(TableView*, int section) override { return int(section == 0 ? above.size() : texts.size()); }
+        int heightForHeader(TableView*, int) override { return 30; }
+        QString titleForHeader(TableView*, int section) override { return section == 0 ? QStringLiteral("followed") : QStringLiteral("nearby"); }
+        TableViewCell* cellForRow(TableView* table, const IndexPath& path) override
+        {
+            if (path.section == 1)
+                return MeasuredRows::cellForRow(table, path);
+            TableViewCell* cell = new TableViewCell(TableViewCell::Style::Default, QString());
+            cell->textLabel()->setText(above[path.row]);
+            cell->setObjectName(above[path.row]);
+            return cell;
+        }
+        int heightForRow(TableView* table, const IndexPath& path) override
+        {
+            return path.section == 0 ? 110 : MeasuredRows::heightForRow(table, path);
+        }
+    } sections;
+    sections.texts = source.texts;
+    table->setDataSource(&sections);
+    table->setDelegate(&sections);
+    table->setEstimatedRowHeight(kEstimate);
+    table->reloadData();
+    ASSERT_EQ(table->contentOffset().y(), 0);
+
+    sections.above = {QStringLiteral("f0"), QStringLiteral("f1")};
+    table->reloadData();
+    EXPECT_EQ(table->contentOffset().y(), 0) << "the list still shows from its top";
+    TableViewCell* first = table->cellForRow({0, 0});
+    ASSERT_NE(first, nullptr) << "the first row that came shows";
+    EXPECT_EQ(first->objectName(), QStringLiteral("f0"));
+    EXPECT_EQ(first->geometry(), QRect(0, 30, table->width(), 110));
+    table->setDataSource(&source);
+    table->setDelegate(&source);
 }
 
 TEST_F(TableViewEstimateTest, ScrollingToAFarRowShowsItWhereAskedAtItsRealHeight)

@@ -98,9 +98,12 @@ void TableView::computeLayout()
     TableViewDataSource* source = m_dataSource.get();
     TableViewDelegate* delegate = m_delegate.get();
     // Rows above the view that were measured are back at their estimates: the
-    // first row in view keeps its place on screen.
+    // first row in view keeps its place on screen. A list at its top stays at
+    // its top, whatever comes above the row that showed first.
     const int oldOffset = qRound(contentOffset().y());
-    const std::optional<IndexPath> anchor = m_placedByEstimate ? rowEndingBelow(oldOffset) : std::nullopt;
+    const bool scrolled = oldOffset > qRound(minimumOffset().y());
+    const bool byEstimate = m_uniformRowHeight <= 0;
+    const std::optional<IndexPath> anchor = byEstimate && scrolled ? rowEndingBelow(oldOffset) : std::nullopt;
     const int anchorGap = anchor ? oldOffset - rectForRow(*anchor).top() : 0;
     m_sections.clear();
     m_rowTops.clear();
@@ -140,13 +143,12 @@ void TableView::computeLayout()
         } else {
             for (int r = 0; r < rows; ++r) {
                 const int estimate = estimateOfRow({s, r});
-                const int height = estimate >= 0 ? estimate : heightOfRow({s, r});
                 m_rowTops.append(y);
-                m_rowHeights.append(height);
-                m_rowEstimated.append(estimate >= 0);
-                m_estimatedRows += estimate >= 0 ? 1 : 0;
-                y += height;
+                m_rowHeights.append(estimate);
+                m_rowEstimated.append(true);
+                y += estimate;
             }
+            m_estimatedRows += rows;
         }
         int footer = delegate ? delegate->heightForFooter(this, s) : TableViewDelegate::Default;
         if (footer < 0)
@@ -186,12 +188,12 @@ int TableView::heightOfRow(const IndexPath& path)
 
 int TableView::estimateOfRow(const IndexPath& path)
 {
-    if (m_uniformRowHeight > 0)
-        return -1;
     const int estimate = m_delegate ? m_delegate->estimatedHeightForRow(this, path) : TableViewDelegate::Default;
     if (estimate >= 0)
         return estimate;
-    return m_estimatedRowHeight > 0 ? m_estimatedRowHeight : -1;
+    if (m_estimatedRowHeight > 0)
+        return m_estimatedRowHeight;
+    return m_rowHeight > 0 ? m_rowHeight : DefaultRowHeight;
 }
 
 int TableView::measureEstimatedRow(const IndexPath& path)

@@ -32,6 +32,8 @@ public:
     enum class Separator { None, SingleLine };
     // A row height that asks each row for the height its content needs.
     static constexpr int AutomaticHeight = -2;
+    // The row height a table starts with, and the estimate of a row of automatic height.
+    static constexpr int DefaultRowHeight = 44;
 
     explicit TableView(Style style = Style::Plain, QWidget* parent = nullptr);
     ~TableView() override;
@@ -44,10 +46,11 @@ public:
 
     int rowHeight() const { return m_rowHeight; }
     void setRowHeight(int height) { m_rowHeight = height; }
-    // A height for rows not yet in view (0, the default, for none). With one,
-    // or with the delegate's estimatedHeightForRow, layout places such rows at
-    // their estimate and asks a row's real height only as it comes into view,
-    // so a long list of rows read lazily is not read whole at every reload.
+    // The height of rows not yet in view. Layout places every row at its
+    // estimate (the delegate's estimatedHeightForRow, else this, else the row
+    // height: 0, the default, leaves it to the row height) and asks a row's
+    // real height only as it comes into view, so a list of thousands of rows
+    // lays out in the time of a screenful, however its rows are measured.
     int estimatedRowHeight() const { return m_estimatedRowHeight; }
     void setEstimatedRowHeight(int height) { m_estimatedRowHeight = qMax(0, height); }
     // Every row this high (0, the default, for rows of their own heights): layout
@@ -148,7 +151,7 @@ private:
     void computeLayout();
     // The row's real height: the delegate's, the table's or the row's content's.
     int heightOfRow(const IndexPath& path);
-    // The row's estimate, or -1 when it has none and is measured at layout.
+    // Where the row stands until it comes into view.
     int estimateOfRow(const IndexPath& path);
     int measureRow(const IndexPath& path);
     // Gives a row still at its estimate its real height; the rows, sections
@@ -185,7 +188,7 @@ private:
     Style m_style;
     Delegate<TableViewDataSource> m_dataSource;
     Delegate<TableViewDelegate> m_delegate;
-    int m_rowHeight = 44;
+    int m_rowHeight = DefaultRowHeight;
     int m_sectionHeaderHeight = -1;
     int m_sectionFooterHeight = -1;
     QVector<SectionLayout> m_sections;
