@@ -37,6 +37,9 @@ void TRVShopTransferBase::viewDidLoad()
     m_tableView->setBackgroundColor(QColor(242, 242, 242));
     m_tableView->registerCell(TRVShopNearTableViewCell::reuseIdentifier(), [] { return new TRVShopNearTableViewCell; });
     m_tableView->setSeparatorStyle(ui::TableView::Separator::None);
+    // A point's row stands at its one-line height until it comes into view,
+    // where it is measured: a long answer measures a screenful as it shows.
+    m_tableView->setEstimatedRowHeight(RowHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->show();
