@@ -250,6 +250,41 @@ TEST_F(TableViewEstimateTest, RowsMeasuredAboveWhatShowsDoNotMoveIt)
     ASSERT_NO_FATAL_FAILURE(expectRowsInLine());
 }
 
+// A screen's two answers: the second fills the section above the first's.
+class TwoAnswerRows : public MeasuredRows
+{
+public:
+    QStringList above;
+    int numberOfSections(TableView*) override { return 2; }
+    int numberOfRows(TableView* table, int section) override
+    {
+        return section == 0 ? int(above.size()) : MeasuredRows::numberOfRows(table, section);
+    }
+};
+
+class TableViewEstimateReloadTest : public TableTest<TwoAnswerRows>
+{
+};
+
+// A list at its top that a reload fills above its first row (the followed
+// points answered after the proposed ones) shows the new rows, as a list
+// measured whole does: the row that showed first is not kept in place.
+TEST_F(TableViewEstimateReloadTest, AListAtItsTopShowsTheRowsAReloadBringsAboveIt)
+{
+    for (int row = 0; row < 20; ++row)
+        source.texts << QStringLiteral("r%1").arg(row);
+    source.estimate = kEstimate;
+    table->reloadData();
+    ASSERT_EQ(table->contentOffset().y(), 0);
+    ASSERT_NE(table->cellForRow({1, 0}), nullptr);
+
+    source.above = {QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2")};
+    table->reloadData();
+    EXPECT_EQ(table->contentOffset().y(), 0) << "still at its top";
+    EXPECT_NE(table->cellForRow({0, 0}), nullptr) << "the new first row shows";
+    EXPECT_EQ(table->rectForRow({0, 0}).top(), 0);
+}
+
 TEST_F(TableViewEstimateTest, DeletingReloadingTappingAndSwipingWorkOnMeasuredRows)
 {
     source.editable = true;

@@ -98,9 +98,13 @@ void TableView::computeLayout()
     TableViewDataSource* source = m_dataSource.get();
     TableViewDelegate* delegate = m_delegate.get();
     // Rows above the view that were measured are back at their estimates: the
-    // first row in view keeps its place on screen.
+    // first row in view keeps its place on screen. A table at its top stays
+    // there: rows a reload brings above the first one shown (a section filled
+    // by a later answer) are shown, not scrolled past.
     const int oldOffset = qRound(contentOffset().y());
-    const std::optional<IndexPath> anchor = m_placedByEstimate ? rowEndingBelow(oldOffset) : std::nullopt;
+    const bool atTop = oldOffset <= qRound(minimumOffset().y());
+    const std::optional<IndexPath> anchor =
+        m_placedByEstimate && !atTop ? rowEndingBelow(oldOffset) : std::nullopt;
     const int anchorGap = anchor ? oldOffset - rectForRow(*anchor).top() : 0;
     m_sections.clear();
     m_rowTops.clear();
