@@ -39,6 +39,8 @@ void TRVContactPickerViewController::viewDidLoad()
     m_tableview->registerCell(kCellID, [] {
         return new ui::TableViewCell(ui::TableViewCell::Style::Value1, kCellID);
     });
+    // Rows of one height: laying them out asks none of them, however many there are.
+    m_tableview->setUniformRowHeight(RowHeight);
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
     m_emptyLabel = new ui::Label(TRVLocalizedString("通讯录中没有带电话号码的联系人"), root);
@@ -79,13 +81,6 @@ ui::TableViewCell* TRVContactPickerViewController::cellForRow(ui::TableView* tab
     cell->textLabel()->setText(phone.number);
     cell->detailTextLabel()->setText(phone.label);
     return cell;
-}
-
-int TRVContactPickerViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return RowHeight;
 }
 
 int TRVContactPickerViewController::heightForHeader(ui::TableView* table, int section)

@@ -218,6 +218,9 @@ public:
     // The rows on screen: the entries without those pending deletion.
     QList<Item> visible() const
     {
+        // With none hidden, the entries themselves, shared rather than copied one by one.
+        if (m_pending.isEmpty())
+            return entries();
         QList<Item> rows;
         for (const Item& item : entries())
             if (!m_pending.contains(m_idOf(item)))

@@ -10,7 +10,7 @@ namespace {
 
 // The standard row's frames (its text a line of 21 from 11, the region a line
 // of 16 under it, 13 below that), which a taller text keeps above and below.
-constexpr int kStandardHeight = 62;
+constexpr int kStandardHeight = TRVShopSearchTableViewCell::StandardHeight;
 constexpr int kTextTop = 11;
 constexpr int kTextLine = 21;
 constexpr int kGap = 1;

@@ -9,6 +9,8 @@ class TRVShopSearchTableViewCell : public ui::TableViewCell
     Q_OBJECT
 public:
     static QString reuseIdentifier() { return QStringLiteral("ShopSearchTableViewCell"); }
+    // The standard row's height, the least any entry's row stands at.
+    static constexpr int StandardHeight = 62;
     // The row's height for `entry` in a table `width` wide: the standard
     // row's, or taller where what was searched for (a street of an address
     // book's entry at its 200 characters) wraps onto further lines.

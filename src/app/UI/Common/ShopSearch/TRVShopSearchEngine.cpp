@@ -192,6 +192,11 @@ void TRVShopSearchEngine::setServiceFilter(int serviceCode)
 
 void TRVShopSearchEngine::showAnswer()
 {
+    // Every point passes when no service is chosen: the answer's are shared as they came.
+    if (m_serviceFilter == TRVShopRules::AnyService) {
+        m_shops = m_answer;
+        return;
+    }
     m_shops.clear();
     for (const TRVShopSummaryItemOutputUIData& point : m_answer)
         if (TRVShopRules::offersService(point.serviceContent(), m_serviceFilter))

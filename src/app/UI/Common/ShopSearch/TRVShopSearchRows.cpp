@@ -27,6 +27,11 @@ int height(const TRVShopSearchEngine& search, const ui::TableView* table, int ro
     return TRVShopSearchTableViewCell::height(TRVShopSearchEngine::history().value(row), table->width());
 }
 
+int estimate(const TRVShopSearchEngine& search, int pointRowHeight)
+{
+    return search.shops().isEmpty() ? TRVShopSearchTableViewCell::StandardHeight : pointRowHeight;
+}
+
 QWidget* header(const ui::TableView* table, const QString& title)
 {
     const QColor grey(220, 220, 220);

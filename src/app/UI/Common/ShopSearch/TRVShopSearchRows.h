@@ -29,6 +29,11 @@ int count(const TRVShopSearchEngine& search);
 // history row's (taller for an entry that wraps) otherwise.
 int height(const TRVShopSearchEngine& search, const ui::TableView* table, int row, int pointRowHeight,
            int (*growth)(const TRVShopItemOutputUIData&));
+// A row's estimate until it comes into view, read from no row: the least
+// height of the rows shown, `pointRowHeight` for points, the standard history
+// row's otherwise. A search answered with thousands of points measures the
+// rows it shows, not all of them.
+int estimate(const TRVShopSearchEngine& search, int pointRowHeight);
 // The grey section header with `title`, as wide as `table`.
 QWidget* header(const ui::TableView* table, const QString& title);
 // The history row of `row` (a `TRVShopSearchTableViewCell` of either region):

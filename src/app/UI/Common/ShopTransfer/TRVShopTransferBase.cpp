@@ -37,6 +37,9 @@ void TRVShopTransferBase::viewDidLoad()
     m_tableView->setBackgroundColor(QColor(242, 242, 242));
     m_tableView->registerCell(TRVShopNearTableViewCell::reuseIdentifier(), [] { return new TRVShopNearTableViewCell; });
     m_tableView->setSeparatorStyle(ui::TableView::Separator::None);
+    // A point's row stands at its one-line height until it comes into view,
+    // where it is measured: a long answer measures a screenful as it shows.
+    m_tableView->setEstimatedRowHeight(RowHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->show();
@@ -91,6 +94,7 @@ void TRVShopTransferBase::TRVDataController_GetShopListDidFinished(const TRVOutp
 {
     QList<TRVShopItemOutputUIData> shops;
     if (const auto* list = recordAs<TRVShopListOutputUIData>(data)) {
+        shops.reserve(list->results().size());
         for (const TRVShopSummaryItemOutputUIData& shop : list->results())
             shops.append(shop);
     }
@@ -101,6 +105,7 @@ void TRVShopTransferBase::TRVDataController_GetTransferDeliveryShopListDidFinish
 {
     QList<TRVShopItemOutputUIData> shops;
     if (const auto* list = recordAs<TRVShopTransferListOutputUIData>(data)) {
+        shops.reserve(list->stores().size());
         for (const TRVShopTransferItemOutputUIData& shop : list->stores())
             shops.append(shop);
     }
@@ -113,7 +118,11 @@ void TRVShopTransferBase::takeTransferShops(const TRVOutputUIData* data, const Q
     if (!answerTickets().take(data))
         return; // another screen's list
     showLoadingView(false);
-    m_aryShops.append(shops);
+    // Taken in place of nothing, the answer's points are shared, not copied one by one.
+    if (m_aryShops.isEmpty())
+        m_aryShops = shops;
+    else
+        m_aryShops.append(shops);
     m_tableView->reloadData();
     alertTransferRefusal(this, data);
 }

@@ -91,6 +91,9 @@ void TRVNotificationViewController::viewDidLoad()
     ui::layoutOnResize(root, [this] { layoutViews(); });
     m_tableView->setObjectName(QStringLiteral("tableView"));
     m_tableView->setSeparatorStyle(ui::TableView::Separator::None);
+    // A message's row stands at the least height until it comes into view,
+    // where its texts are measured: a long list measures a screenful as it shows.
+    m_tableView->setEstimatedRowHeight(RowTop);
     m_tableView->registerCell(TRVNotificationCell::reuseIdentifier(), [] { return new TRVNotificationCell; });
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
@@ -310,7 +313,7 @@ int TRVNotificationViewController::heightForRow(ui::TableView* table, const ui::
         return 0;
     // The text's height and the top 40 points, with the lines a long title
     // takes beyond its first.
-    return TRVMessageRules::contentHeight(message->content().value_or(QString())) + 40 +
+    return TRVMessageRules::contentHeight(message->content().value_or(QString())) + RowTop +
            TRVNotificationCell::titleGrowth(message->title().value_or(QString()),
                                             TRVMessageRules::timeText(message->createTime().value_or(QString())),
                                             table->width());

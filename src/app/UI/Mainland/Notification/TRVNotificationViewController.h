@@ -33,6 +33,9 @@ public:
     MemberHold memberHold() const override { return MemberHold::Resets; }
     static constexpr int ClearAlertTag = 500001;
     static constexpr int PageSize = 10;
+    // A row's top, over the message's text: the least a row stands at (a
+    // message without a text, its title on one line).
+    static constexpr int RowTop = 40;
     static constexpr int MessageTabIndex = 1;
 
     explicit TRVNotificationViewController(QObject* parent = nullptr);

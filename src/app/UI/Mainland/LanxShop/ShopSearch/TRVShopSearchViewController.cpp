@@ -20,6 +20,7 @@
 #include "NotificationCenter.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "core/Screen.h"
 #include "table/TableViewCell.h"
 
 namespace {
@@ -69,7 +70,10 @@ void TRVShopSearchViewController::viewDidLoad()
     connect(m_regionButton, &ui::Button::clicked, this, &TRVShopSearchViewController::gotoAddressPicker);
     connect(m_addressBookButton, &ui::Button::clicked, this, &TRVShopSearchViewController::gotoAddressBook);
 
-    const QRect below(0, kSearchTop + kFieldsHeight + 1, width, root->height() - kSearchTop - kFieldsHeight - 1);
+    // The list ends at the window's foot: the view is not yet laid out under the
+    // bars here, so its content's height is the screen's, not the view's.
+    const int height = ui::Screen::contentBounds().height();
+    const QRect below(0, kSearchTop + kFieldsHeight + 1, width, height - kSearchTop - kFieldsHeight - 1);
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
     m_tableview->setGeometry(below);
@@ -351,6 +355,13 @@ int TRVShopSearchViewController::heightForRow(ui::TableView* table, const ui::In
 {
     return TRVShopSearchRows::height(m_search, table, path.row, TRVShopNearTableViewCell::Height,
                                      &TRVShopNearTableViewCell::growthFor);
+}
+
+int TRVShopSearchViewController::estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return TRVShopSearchRows::estimate(m_search, TRVShopNearTableViewCell::Height);
 }
 
 int TRVShopSearchViewController::heightForHeader(ui::TableView* table, int section)

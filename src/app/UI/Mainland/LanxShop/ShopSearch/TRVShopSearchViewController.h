@@ -97,6 +97,7 @@ public:
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     int heightForHeader(ui::TableView* table, int section) override;
     int heightForFooter(ui::TableView* table, int section) override;
     QWidget* viewForHeader(ui::TableView* table, int section) override;

@@ -68,6 +68,9 @@ void TRVMyCardViewController::viewDidLoad()
     auto* footer = new QWidget;
     footer->resize(root->width(), 1);
     m_tableview->setTableFooterView(footer);
+    // A card's row stands at its one-line height until it comes into view,
+    // where its number and memo are measured: thousands of cards measure a screenful.
+    m_tableview->setEstimatedRowHeight(RowHeight);
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
 

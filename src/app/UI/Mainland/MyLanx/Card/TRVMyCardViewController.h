@@ -54,6 +54,8 @@ public:
     void setDelegate(TRVMyCardViewControllerDelegate* delegate) { m_delegate = delegate; }
     TRVMyCardViewControllerDelegate* delegate() const { return m_delegate.get(); }
     QList<TRVCardItemOutputUIData> cardList() const { return m_list.visible(); }
+    // The list's paging: the request it waits for, if any.
+    const TRVPagedListModel& paging() const { return m_list.model(); }
 
     ui::TableView* tableview() const override { return m_tableview; }
     QWidget* editView() const { return m_editView; }

@@ -49,6 +49,8 @@ void TRVMyLanxDiscountViewController::viewDidLoad()
     m_tableview->setObjectName(QStringLiteral("tableview"));
     m_tableview->registerCell(TRVMyLanxDiscountBaseCell::reuseIdentifier(),
                               [] { return new TRVMyLanxDiscountBaseCell; });
+    // Rows of one height: laying them out asks none of them, however many there are.
+    m_tableview->setUniformRowHeight(RowHeight);
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
     m_tableview->setGeometry(0, kSegmentBarHeight, width, root->height() - kSegmentBarHeight);
@@ -129,13 +131,6 @@ int TRVMyLanxDiscountViewController::numberOfRows(ui::TableView* table, int sect
     Q_UNUSED(table);
     Q_UNUSED(section);
     return int(m_couponsListArray.size());
-}
-
-int TRVMyLanxDiscountViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return 113;
 }
 
 ui::TableViewCell* TRVMyLanxDiscountViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)

@@ -21,6 +21,9 @@ class TRVMyLanxDiscountViewController : public TRVBaseViewController,
     Q_OBJECT
 public:
     MemberHold memberHold() const override { return MemberHold::Resets; }
+    // Every coupon's row, whatever it holds.
+    static constexpr int RowHeight = 113;
+
     explicit TRVMyLanxDiscountViewController(QObject* parent = nullptr);
     ~TRVMyLanxDiscountViewController() override;
 
@@ -37,7 +40,6 @@ public:
 
     int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     void TRVDataController_GetCouponsListDidFinished(const TRVOutputUIData* data) override;
 
 protected:

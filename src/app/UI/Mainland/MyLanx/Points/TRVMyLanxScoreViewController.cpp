@@ -72,6 +72,8 @@ void TRVMyLanxScoreViewController::viewDidLoad()
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
     m_tableview->registerCell(TRVMyLanxScoreBaseCell::reuseIdentifier(), [] { return new TRVMyLanxScoreBaseCell; });
+    // Rows of one height: laying them out asks none of them, however many there are.
+    m_tableview->setUniformRowHeight(RowHeight);
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
     const int tableTop = kTopHeight - 10 + kHistoryHeaderHeight;
@@ -157,13 +159,6 @@ int TRVMyLanxScoreViewController::numberOfRows(ui::TableView* table, int section
     Q_UNUSED(table);
     Q_UNUSED(section);
     return m_list.count();
-}
-
-int TRVMyLanxScoreViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return 55;
 }
 
 ui::TableViewCell* TRVMyLanxScoreViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)

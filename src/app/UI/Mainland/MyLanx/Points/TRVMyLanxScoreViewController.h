@@ -25,6 +25,8 @@ class TRVMyLanxScoreViewController : public TRVBaseViewController,
 public:
     MemberHold memberHold() const override { return MemberHold::Resets; }
     static constexpr int PageSize = 10;
+    // Every entry's row, whatever it holds.
+    static constexpr int RowHeight = 55;
 
     explicit TRVMyLanxScoreViewController(QObject* parent = nullptr);
     ~TRVMyLanxScoreViewController() override;
@@ -42,7 +44,6 @@ public:
 
     int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     void TRVDataController_GetPointDetailListDidFinished(const TRVOutputUIData* data) override;
 
 protected:

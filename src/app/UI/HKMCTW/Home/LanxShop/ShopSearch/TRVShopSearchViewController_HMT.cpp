@@ -370,6 +370,11 @@ int TRVShopSearchViewController_HMT::heightForRow(ui::TableView* table, const ui
                                      &TRVShopListTableViewCell::growthFor);
 }
 
+int TRVShopSearchViewController_HMT::estimatedHeightForRow(ui::TableView*, const ui::IndexPath&)
+{
+    return TRVShopSearchRows::estimate(m_search, kShopSearchHmtResultRow);
+}
+
 int TRVShopSearchViewController_HMT::heightForHeader(ui::TableView*, int) { return TRVShopSearchRows::HeaderHeight; }
 
 QWidget* TRVShopSearchViewController_HMT::viewForHeader(ui::TableView* table, int)

@@ -100,6 +100,7 @@ public:
     int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     int heightForHeader(ui::TableView* table, int section) override;
     QWidget* viewForHeader(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
