@@ -173,6 +173,8 @@ public:
     QList<Item> rows() const { return m_rows.list.visible(); }
     // The rows read so far: a cached page's rows are read as they show.
     int rowsRead() const { return m_rows.list.entriesRead(); }
+    // The paging of the rows: the page the list waits for, and under which ticket.
+    const TRVPagedListModel& paging() const { return m_rows.list.model(); }
 
 protected:
     using TRVReceivedListBase::TRVReceivedListBase;
