@@ -85,6 +85,7 @@
 #include "web/WebView.h"
 
 #include "RatioReporter.h"
+#include "ScreenListRows.h"
 #include "ScreenOpening.h"
 
 #include <benchmark/benchmark.h>
@@ -151,45 +152,25 @@ struct Environment
 // Fills the signed received list's cache with `rows` rows, in place of what it held.
 void seedReceivedRows(int rows)
 {
-    TRVWaybillPersistentData::inTransaction([rows] {
-        TRVWaybillPersistentData::deleteAllObject();
-        for (int i = 0; i < rows; ++i) {
-            TRVWaybillPersistentData row;
-            row.setWaybillID(QString::number(612300000000LL + i));
-            row.setWaybillStatus(QStringLiteral("4"));
-            row.setIsSigned(QStringLiteral("1"));
-            row.setIsSendOut(QStringLiteral("0"));
-            row.setCountryCode(TRVWaybillPersistentData::currentCountryCode());
-            row.setSourceCityName(QStringLiteral("上海市"));
-            row.setDestCityName(QStringLiteral("深圳市"));
-            row.setRouteMsg(QStringLiteral("已签收 深圳南山营业部"));
-            row.save();
-        }
-        return true;
+    seedDeliveredRows(rows, [](TRVWaybillPersistentData& row, int) {
+        row.setSourceCityName(QStringLiteral("上海市"));
+        row.setDestCityName(QStringLiteral("深圳市"));
+        row.setRouteMsg(QStringLiteral("已签收 深圳南山营业部"));
     });
 }
 
 // Fills the sender book's cache with `entries` entries, in place of what it held.
 void seedAddressBook(int entries)
 {
-    TRVAddressBookCachePersistentData::inTransaction([entries] {
-        TRVAddressBookCachePersistentData::deleteAllObject();
-        for (int i = 0; i < entries; ++i) {
-            TRVAddressBookCachePersistentData entry;
-            entry.setAddressBookID(QString::number(900000 + i));
-            entry.setAddressBookType(TRVAddressBookCachePersistentData::bookText(0));
-            entry.setCountryCode(QStringLiteral("0"));
-            entry.setPhoneType(QStringLiteral("M"));
-            // At its longest: a long name, and an address that wraps over lines.
-            entry.setName(QStringLiteral("欧阳慕容司马联系人%1").arg(i));
-            entry.setMobile(QStringLiteral("138%1").arg(i, 8, 10, QLatin1Char('0')));
-            entry.setAddress(QStringLiteral("克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇科苑路%1号"
-                                            "科技园南区创新大厦东座二十八层二八零一室")
-                                 .arg(i));
-            entry.setProvinceName(QStringLiteral("新疆维吾尔自治区"));
-            entry.save();
-        }
-        return true;
+    seedSenderBook(entries, [](TRVAddressBookCachePersistentData& entry, int i) {
+        entry.setCountryCode(QStringLiteral("0"));
+        // At its longest: a long name, and an address that wraps over lines.
+        entry.setName(QStringLiteral("欧阳慕容司马联系人%1").arg(i));
+        entry.setMobile(QStringLiteral("138%1").arg(i, 8, 10, QLatin1Char('0')));
+        entry.setAddress(QStringLiteral("克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇科苑路%1号"
+                                        "科技园南区创新大厦东座二十八层二八零一室")
+                             .arg(i));
+        entry.setProvinceName(QStringLiteral("新疆维吾尔自治区"));
     });
 }
 

@@ -1,8 +1,10 @@
 // The Hong Kong received list against the stand-in server: pages of five,
 // the countdown, the day and slot picker of the bookings, which answers are
 // the list's own, and the state picture a row shares with its detail.
+#include "LongestValues.h"
 #include "MemberServerTestSupport.h"
 #include "SelfPickupTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "DataController/Waybill/DataModel/UI/TRVWaybillMemberInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
@@ -137,6 +139,68 @@ TEST_F(HongKongReceivedListTest, PagesOfFiveCountDownWithoutAnExtraTickPerPage)
     EXPECT_EQ(late->remainTime()->text(), TRVLocalizedString("转寄逾时"));
     EXPECT_FALSE(late->bookDeliveryTimeButton()->isEnabled()) << "no time left: grey and inert";
     EXPECT_FALSE(late->selectServicePointButton()->isEnabled());
+}
+
+// Thousands of shipments on their way, answered on one page: the list lays out
+// with the rows it shows measured, each row's countdown found without a search
+// of the list, and a row far down with the longest notice shows it whole, the
+// row under it following.
+TEST_F(HongKongReceivedListTest, FiveThousandRowsOpenAScreenfulMeasuredAndALowerRowShowsWhole)
+{
+    constexpr int kRows = 5000;
+    constexpr int kLongestRows[] = {2, 4000};
+    const QString notice = longest_values::longestRemark(longest_values::Script::Traditional, 160);
+    const auto number = [](int row) { return QStringLiteral("8600%1").arg(row, 8, 10, QLatin1Char('0')); };
+    devserver::Store& store = server->store();
+    ASSERT_TRUE(store.exec(QStringLiteral("DELETE FROM member_waybill WHERE list = 'HK'")));
+    const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ")
+                             .arg(kRows);
+    ASSERT_TRUE(store.exec(QStringLiteral("INSERT INTO waybill (waybillNo, waybillStatus, sourceCityName, destCityName) ") +
+                               rows + QStringLiteral("SELECT printf('8600%08d', i), '1', '香港', '九龍' FROM n")));
+    ASSERT_TRUE(store.exec(
+        QStringLiteral("INSERT INTO member_waybill (memNo, list, waybillNo, remainingTime, msgType, msgContent) ") + rows +
+            QStringLiteral("SELECT :m, 'HK', printf('8600%08d', i), CAST(3600 + i AS TEXT), '1',"
+                           " CASE WHEN i IN (:first, :second) THEN :notice ELSE '通知' || i END FROM n"),
+        {{QStringLiteral("m"), kMemberNo},
+         {QStringLiteral("first"), kLongestRows[0]},
+         {QStringLiteral("second"), kLongestRows[1]},
+         {QStringLiteral("notice"), notice}}));
+    // The server pages by more than the list asks for: all rows come on the first page.
+    pageBy(QStringLiteral("waybill.recwaybillHK"), kRows);
+
+    auto* counted = new HeightsCounted<TRVReciveViewController_HK>;
+    list = show(counted);
+    ASSERT_TRUE(until([this] { return list->rowCount() == kRows; }));
+    ui::TableView* table = list->tableview();
+    // A screenful of the lowest rows, with a row above and below it.
+    const int screenful = 568 / TRVReciveUnSignedCell_HK::rowHeightWithStyle(0, 0) + 2;
+    EXPECT_LE(counted->heightsAsked, screenful) << "laid out with the rows it shows measured";
+    counted->heightsAsked = 0;
+    list->refreshUI();
+    ui::user::settle();
+    EXPECT_LE(counted->heightsAsked, screenful) << "also when laid out again";
+
+    for (const int row : {kLongestRows[0], kLongestRows[1], kRows - 1}) {
+        SCOPED_TRACE(row);
+        table->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
+        ui::user::settle();
+        auto* cell = qobject_cast<TRVReciveUnSignedCell_HK*>(table->cellForRow({0, row}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->waybillNumLabel()->text(), number(row));
+        EXPECT_EQ(list->remainingSeconds(number(row)), 3600 + row) << "the row's own countdown";
+        const bool longest = row != kRows - 1;
+        EXPECT_EQ(cell->messageTextView()->text(), longest ? notice : QStringLiteral("通知%1").arg(row));
+        if (longest) {
+            EXPECT_GT(table->rectForRow({0, row}).height(), table->rectForRow({0, row + 1}).height())
+                << "the row grows for the notice it shows";
+        }
+        EXPECT_EQ(cell->geometry(), table->rectForRow({0, row}));
+        if (row + 1 < kRows) {
+            EXPECT_EQ(table->rectForRow({0, row + 1}).top(), table->rectForRow({0, row}).bottom() + 1)
+                << "the row under it follows it";
+        }
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    }
 }
 
 TEST_F(HongKongReceivedListTest, ABookingNamesTheWaybillChosenEvenAfterAReloadMovedTheRows)

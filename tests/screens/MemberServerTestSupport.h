@@ -10,6 +10,7 @@
 #include "UserDefaults.h"
 #include "controllers/Window.h"
 #include "overlays/ChoiceView.h"
+#include "table/TableView.h"
 #include "server/DevServer.h"
 #include "server/RequestLog.h"
 #include "testing/Snapshot.h"
@@ -70,6 +71,22 @@ protected:
     }
     bool idle() { return waitForAnswers(facade.service.httpQueue()); }
     static QStringList alertsOnScreen() { return choicesShown(); }
+    // The server answers `method` in pages of `pageSize`, whatever size a list
+    // asks for: a list of thousands comes on its first page.
+    void pageBy(const QString& method, int pageSize)
+    {
+        const devserver::MethodEntry* entry = server->methods().find(method);
+        ASSERT_TRUE(entry) << method.toStdString();
+        const devserver::Handler real = entry->handler;
+        server->methods().add(
+            method,
+            [real, pageSize](const devserver::Call& call, devserver::Store& store) {
+                devserver::Call paged = call;
+                paged.params.insert(QStringLiteral("pageSize"), QString::number(pageSize));
+                return real(paged, store);
+            },
+            entry->enciphered);
+    }
     // The parameters of every request of `method` the server received, oldest first.
     QList<QVariantMap> requestsOf(const QString& method) const
     {
@@ -94,4 +111,17 @@ protected:
     ScopedFacade facade;
     std::unique_ptr<ui::Window> window;
     TRVNavigationController* navigation = nullptr;
+};
+
+// A list screen that counts the rows its table asks for their heights.
+template <class Screen>
+class HeightsCounted : public Screen
+{
+public:
+    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override
+    {
+        ++heightsAsked;
+        return Screen::heightForRow(table, path);
+    }
+    int heightsAsked = 0;
 };

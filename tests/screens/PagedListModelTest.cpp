@@ -357,6 +357,52 @@ TEST(PagedListTest, RowActionsFollowTheEntryNotTheRow)
     EXPECT_EQ(list.idAt(-1), QString());
 }
 
+// A row finds its entry by the ids up to it: a list of thousands is not read
+// (or copied) whole for each row a screen shows, with deletions pending or not.
+TEST(PagedListTest, FindsAnEntryAmongThousandsByTheIdsUpToIt)
+{
+    int idsRead = 0;
+    TRVPagedList<Entry> list(
+        5,
+        [&idsRead](const Entry& entry) {
+            ++idsRead;
+            return entry.id;
+        },
+        TRVPagedListModel::Paging::ByPage, 0);
+    QStringList ids;
+    for (int i = 0; i < 5000; ++i)
+        ids << QStringLiteral("e%1").arg(i);
+    list.model().reload();
+    list.take(serverPage(0, 1, 0, 1), entries(ids));
+
+    const struct
+    {
+        const char* pending; // a deletion sent for it, or none
+        const char* id;
+        int row;
+    } cases[] = {
+        {nullptr, "e10", 10},
+        {nullptr, "e4999", 4999},
+        {"e3", "e10", 9},
+        {"e3", "e3", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        if (c.pending)
+            list.hide(QString::fromLatin1(c.pending));
+        const int wanted = QString::fromLatin1(c.id).mid(1).toInt();
+        idsRead = 0;
+        EXPECT_EQ(list.rowOf(QString::fromLatin1(c.id)), c.row);
+        EXPECT_LE(idsRead, c.row < 0 ? int(ids.size()) : wanted + 1) << "the ids up to the entry";
+        idsRead = 0;
+        const auto item = list.itemWithID(QString::fromLatin1(c.id));
+        EXPECT_EQ(item.has_value(), c.row >= 0);
+        EXPECT_LE(idsRead, c.row < 0 ? int(ids.size()) : 2 * (wanted + 1)) << "found, then taken from its row";
+        if (c.pending)
+            list.settle(QString::fromLatin1(c.pending), false);
+    }
+}
+
 TEST(PagedListTest, HidesEntriesWhoseDeletionIsPending)
 {
     struct Case

@@ -255,6 +255,13 @@ int TRVOrderListViewController::heightForRow(ui::TableView* table, const ui::Ind
     return rowHeight(cellKind(currentSegment(), order ? order->orderStatusEnum() : 9));
 }
 
+int TRVOrderListViewController::estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return rowHeight(currentSegment() == HistorySegment ? CellKind::History : CellKind::Base);
+}
+
 int TRVOrderListViewController::heightForHeader(ui::TableView* table, int section)
 {
     Q_UNUSED(table);

@@ -71,6 +71,9 @@ public:
     int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    // The height of the segment's usual row, where a row stands until it shows:
+    // a list paged through to thousands of orders is not measured whole at each page.
+    int estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     int heightForHeader(ui::TableView* table, int section) override;
     int heightForFooter(ui::TableView* table, int section) override;
     QWidget* viewForFooter(ui::TableView* table, int section) override;

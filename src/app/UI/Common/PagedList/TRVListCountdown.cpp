@@ -2,6 +2,7 @@
 
 void TRVListCountdown::seed(const QHash<QString, qint64>& seconds)
 {
+    m_left.reserve(m_left.size() + seconds.size());
     for (auto it = seconds.begin(); it != seconds.end(); ++it)
         m_left.insert(it.key(), qMax<qint64>(0, it.value()));
     if (!seconds.isEmpty() && !m_timer.isActive())

@@ -259,7 +259,23 @@ public:
         const int row = rowOf(id);
         return row >= 0 ? itemAt(row) : std::nullopt;
     }
-    int rowOf(const QString& id) const { return id.isEmpty() ? -1 : indexOf(visible(), id); }
+    // Found where it lies, the rows shown not copied: a row's cell asks for its
+    // entry, and a copy of a long list for each cell made a screenful cost the list.
+    int rowOf(const QString& id) const
+    {
+        if (id.isEmpty())
+            return -1;
+        int row = 0;
+        for (const Item& item : entries()) {
+            const QString itemID = m_idOf(item);
+            if (m_pending.contains(itemID))
+                continue;
+            if (itemID == id)
+                return row;
+            ++row;
+        }
+        return -1;
+    }
 
     // A deletion was sent: the entry is hidden until it is settled. A cached
     // page's rows are read first, before the deletion's answer changes the cache.
@@ -410,14 +426,6 @@ private:
             if (!m_pending.contains(m_idOf(item)) && row-- == 0)
                 return &item;
         return nullptr;
-    }
-
-    int indexOf(const QList<Item>& items, const QString& id) const
-    {
-        for (int i = 0; i < items.size(); ++i)
-            if (m_idOf(items.at(i)) == id)
-                return i;
-        return -1;
     }
 
     TRVPagedListModel m_model;

@@ -5,6 +5,8 @@
 #include "UI/Common/PagedList/TRVListCountdown.h"
 #include "UI/Common/ReceivedList/TRVShipmentListBase.h"
 
+#include <utility>
+
 class TRVReciveCellBase;
 
 // What every region's list of shipments addressed to the member has in
@@ -171,6 +173,8 @@ public:
     QList<Item> rows() const { return m_rows.list.visible(); }
     // The rows read so far: a cached page's rows are read as they show.
     int rowsRead() const { return m_rows.list.entriesRead(); }
+    // The paging of the rows: the page the list waits for, and under which ticket.
+    const TRVPagedListModel& paging() const { return m_rows.list.model(); }
 
 protected:
     using TRVReceivedListBase::TRVReceivedListBase;
@@ -209,7 +213,9 @@ protected:
             outcome == TRVPagedListModel::Outcome::Replace || outcome == TRVPagedListModel::Outcome::Append;
         if (countdown && taken && kind == NotSigned && !isCache) {
             QHash<QString, qint64> seconds;
-            for (const Item& item : results)
+            seconds.reserve(results.size());
+            // Read, not written: the page's entries are shared, not copied.
+            for (const Item& item : std::as_const(results))
                 seconds.insert(item.waybillID().value_or(QString()), item.remainingTimeNum());
             countdown->seed(seconds);
         }

@@ -75,7 +75,12 @@ void TRVReciveViewController_HK::TRVDataController_HK_GetReceiveWaybillListDeliv
 qint64 TRVReciveViewController_HK::remainingSeconds(const QString& waybillID) const
 {
     const std::optional<Item> item = m_rows.list.itemWithID(waybillID);
-    return m_countdown.remaining(waybillID, item ? item->remainingTimeNum() : 0);
+    return item ? remainingSecondsOf(*item) : m_countdown.remaining(waybillID, 0);
+}
+
+qint64 TRVReciveViewController_HK::remainingSecondsOf(const Item& item) const
+{
+    return m_countdown.remaining(text(item.waybillID()), item.remainingTimeNum());
 }
 
 // --- Rows
@@ -127,7 +132,7 @@ ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* tabl
     cell->rightAddLabel()->setText(text(item.destCityName()));
     cell->showState(item.waybillStatus(), TRVOptionalText::routeMessage(item.routeMsg()), millisecondsText(item.scanDateTime()));
     cell->servicePointLabel()->setText(text(item.storeName()));
-    cell->remainTime()->setText(remainingTimeText(remainingSeconds(id)));
+    cell->remainTime()->setText(remainingTimeText(remainingSecondsOf(item)));
 
     // Every block names the waybill of its row, not a row number.
     QPointer<TRVReciveViewController_HK> self(this);
@@ -157,7 +162,7 @@ ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* tabl
 
 void TRVReciveViewController_HK::showBands(TRVReciveUnSignedCell_HK* cell, const Item& item)
 {
-    const qint64 left = remainingSeconds(text(item.waybillID()));
+    const qint64 left = remainingSecondsOf(item);
     const BandViews views = bandViews(item, left);
     if (views.message == Message::Content)
         cell->messageTextView()->setText(text(item.notifacationContent()));
@@ -193,7 +198,7 @@ void TRVReciveViewController_HK::updateCellRemainTime()
         const std::optional<Item> item = path ? m_rows.list.itemAt(path->row) : std::nullopt;
         if (!item)
             continue;
-        const qint64 left = remainingSeconds(text(item->waybillID()));
+        const qint64 left = remainingSecondsOf(*item);
         cell->remainTime()->setText(remainingTimeText(left));
         if (countdownDisablesButtons(*item, left)) {
             for (ui::Button* button :

@@ -65,6 +65,8 @@ private:
     void changeAnswer(const TRVOutputUIData* data);
     void showBands(TRVReciveUnSignedCell_HK* cell, const TRVReceiveWaybillSummaryItemOutputUIData_HK& item);
     int messageHeightOf(const TRVReceiveWaybillSummaryItemOutputUIData_HK& item);
+    // The seconds left of a row's own entry, which the row has at hand: no search of the list.
+    qint64 remainingSecondsOf(const TRVReceiveWaybillSummaryItemOutputUIData_HK& item) const;
 
     TRVListCountdown m_countdown{[this] { updateCellRemainTime(); }};
     QHash<QString, int> m_messageHeights;
