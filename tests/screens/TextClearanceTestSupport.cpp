@@ -532,7 +532,9 @@ QSet<int> frameRows(const InkLine& line, const QWidget* window)
     for (const QWidget* holder = line.widget->parentWidget(); holder && holder != window;
          holder = holder->parentWidget()) {
         const auto* view = qobject_cast<const ui::View*>(holder);
+        const auto* textView = qobject_cast<const ui::TextView*>(holder);
         const bool framed = (view && view->layer().borderWidth > 0) ||
+                            (textView && textView->layer().borderWidth > 0) ||
                             holder->styleSheet().contains(QLatin1String("border:"));
         if (!framed)
             continue;

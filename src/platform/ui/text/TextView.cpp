@@ -10,6 +10,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtMath>
@@ -30,7 +32,6 @@ TextView::TextView(QWidget* parent) : QTextEdit(parent)
     // Qt's own stops, 80 pixels apart, would push a paragraph's indented
     // first line a quarter of the way across the phone.
     setTabStopDistance(TabInterval);
-    setViewportMargins(m_insets);
     viewport()->setAutoFillBackground(false);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
@@ -93,7 +94,7 @@ void TextView::setBorder(qreal width, const QColor& color)
 void TextView::setTextInsets(const QMargins& insets)
 {
     m_insets = insets;
-    setViewportMargins(insets);
+    applyLayer();
 }
 
 int TextView::heightForWidth(int width) const
@@ -269,17 +270,32 @@ void TextView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
 bool TextView::canInsertFromMimeData(const QMimeData*) const { return false; }
 
+int TextView::borderInset() const
+{
+    // Whole pixels, as a style sheet's border would stand.
+    return qMax(0, qRound(m_layer.borderWidth));
+}
+
 void TextView::applyLayer()
 {
-    // The frame around the viewport carries the layer; a style sheet draws it there.
-    auto rgba = [](const QColor& c) {
-        return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-    };
-    setStyleSheet(QStringLiteral("ui--TextView { background-color: %1; border: %2px solid %3; border-radius: %4px; }")
-                      .arg(rgba(m_layer.backgroundColor))
-                      .arg(m_layer.borderWidth)
-                      .arg(rgba(m_layer.borderColor))
-                      .arg(m_layer.cornerRadius));
+    // The frame around the viewport carries the layer, painted by the view
+    // itself; the text stands inside the border.
+    const int border = borderInset();
+    setViewportMargins(m_insets + QMargins(border, border, border, border));
+    update();
+}
+
+bool TextView::event(QEvent* event)
+{
+    // The view's own paint is its frame's: the layer, under the viewport's text.
+    if (event->type() == QEvent::Paint) {
+        Layer layer = m_layer;
+        layer.borderWidth = borderInset();
+        QPainter painter(this);
+        layer.paint(painter, QRectF(rect()), static_cast<QPaintEvent*>(event)->region());
+        return true;
+    }
+    return QTextEdit::event(event);
 }
 
 } // namespace ui

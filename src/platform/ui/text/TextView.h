@@ -97,6 +97,7 @@ Q_SIGNALS:
     void editingChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -112,6 +113,7 @@ protected:
     void didResign() override;
 
 private:
+    int borderInset() const;
     void applyLayer();
 
     Delegate<TextViewDelegate> m_delegate;
