@@ -35,6 +35,7 @@ TEST(MessageRulesTest, UnreadIsANonEmptyMarkOtherThanOne)
     const Case cases[] = {
         {QStringLiteral("0"), true}, {QStringLiteral("2"), true},  {QStringLiteral("1"), false},
         {QString(), false},          {std::nullopt, false},        {QStringLiteral("x"), true},
+        {QStringLiteral("01"), false},
     };
     QList<TRVMessageItemOutputUIData> all;
     int expected = 0;

@@ -141,11 +141,17 @@ void TableView::computeLayout()
                 tops[r] = y + r * m_uniformRowHeight;
             y += rows * m_uniformRowHeight;
         } else {
+            // Filled through plain pointers too: only the estimates are asked.
+            const qsizetype first = m_rowTops.size();
+            m_rowTops.resize(first + rows);
+            m_rowHeights.resize(first + rows);
+            m_rowEstimated.resize(first + rows, true);
+            int* const tops = m_rowTops.data() + first;
+            int* const heights = m_rowHeights.data() + first;
             for (int r = 0; r < rows; ++r) {
-                const int estimate = estimateOfRow({s, r});
-                m_rowTops.append(y);
-                m_rowHeights.append(estimate);
-                m_rowEstimated.append(true);
+                const int estimate = estimateOfRow(delegate, {s, r});
+                tops[r] = y;
+                heights[r] = estimate;
                 y += estimate;
             }
             m_estimatedRows += rows;
@@ -186,9 +192,9 @@ int TableView::heightOfRow(const IndexPath& path)
     return m_rowHeight == AutomaticHeight ? measureRow(path) : qMax(0, m_rowHeight);
 }
 
-int TableView::estimateOfRow(const IndexPath& path)
+int TableView::estimateOfRow(TableViewDelegate* delegate, const IndexPath& path)
 {
-    const int estimate = m_delegate ? m_delegate->estimatedHeightForRow(this, path) : TableViewDelegate::Default;
+    const int estimate = delegate ? delegate->estimatedHeightForRow(this, path) : TableViewDelegate::Default;
     if (estimate >= 0)
         return estimate;
     if (m_estimatedRowHeight > 0)

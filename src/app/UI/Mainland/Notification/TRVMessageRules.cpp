@@ -14,7 +14,15 @@ int messageTypeOfSegment(int segment) { return segment == 1 ? 4 : 1; }
 bool isUnread(const TRVMessageItemOutputUIData& message)
 {
     const QString isRead = message.isRead().value_or(QString());
-    return !isRead.isEmpty() && isRead.toInt() != 1;
+    if (isRead.isEmpty())
+        return false;
+    // The two values the server writes, told without reading a number: the
+    // count runs over every message loaded at each answer.
+    if (isRead == QLatin1String("1"))
+        return false;
+    if (isRead == QLatin1String("0"))
+        return true;
+    return isRead.toInt() != 1;
 }
 
 int unreadCount(const QList<TRVMessageItemOutputUIData>& messages)
