@@ -106,17 +106,25 @@ void TableView::computeLayout()
     const std::optional<IndexPath> anchor = byEstimate && scrolled ? rowEndingBelow(oldOffset) : std::nullopt;
     const int anchorGap = anchor ? oldOffset - rectForRow(*anchor).top() : 0;
     m_sections.clear();
-    m_rowTops.clear();
-    m_rowHeights.clear();
-    m_rowEstimated.clear();
-    m_estimatedRows = 0;
     int y = m_tableHeader ? m_tableHeader->height() : 0;
     const int count = source ? qMax(0, source->numberOfSections(this)) : 0;
     m_sections.reserve(count);
-    // A section of one row each is the common long table.
-    m_rowTops.reserve(count);
-    m_rowHeights.reserve(count);
-    m_rowEstimated.reserve(count);
+    // Every section's rows counted first: the rows' places are sized once for
+    // the whole table and written through plain pointers, as a list of
+    // thousands, in one section or in thousands, lays out at each opening.
+    QVector<int> rowCounts(count);
+    qsizetype totalRows = 0;
+    for (int s = 0; s < count; ++s)
+        totalRows += rowCounts[s] = qMax(0, source->numberOfRows(this, s));
+    m_rowTops.clear();
+    m_rowHeights.clear();
+    m_rowTops.resize(totalRows);
+    m_rowHeights.resize(totalRows);
+    m_rowEstimated.fill(byEstimate, totalRows);
+    m_estimatedRows = byEstimate ? int(totalRows) : 0;
+    int* const tops = m_rowTops.data();
+    int* const heights = m_rowHeights.data();
+    int next = 0;
     for (int s = 0; s < count; ++s) {
         SectionLayout section;
         section.top = y;
@@ -125,37 +133,25 @@ void TableView::computeLayout()
             header = defaultSupplementaryHeight(true, s);
         section.headerHeight = header;
         y += header;
-        const int rows = qMax(0, source->numberOfRows(this, s));
-        section.firstRow = int(m_rowTops.size());
+        const int rows = rowCounts[s];
+        section.firstRow = next;
         section.rowCount = rows;
-        // Placed before its rows: measuring a row may ask the table about its section.
         m_sections.append(section);
-        if (m_uniformRowHeight > 0) {
-            // Filled through plain pointers, as a list of thousands lays out at each opening.
-            const qsizetype first = m_rowTops.size();
-            m_rowTops.resize(first + rows);
-            m_rowHeights.resize(first + rows, m_uniformRowHeight);
-            m_rowEstimated.resize(first + rows, false);
-            int* const tops = m_rowTops.data() + first;
-            for (int r = 0; r < rows; ++r)
-                tops[r] = y + r * m_uniformRowHeight;
+        if (!byEstimate) {
+            for (int r = 0; r < rows; ++r) {
+                tops[next + r] = y + r * m_uniformRowHeight;
+                heights[next + r] = m_uniformRowHeight;
+            }
             y += rows * m_uniformRowHeight;
         } else {
-            // Filled through plain pointers too: only the estimates are asked.
-            const qsizetype first = m_rowTops.size();
-            m_rowTops.resize(first + rows);
-            m_rowHeights.resize(first + rows);
-            m_rowEstimated.resize(first + rows, true);
-            int* const tops = m_rowTops.data() + first;
-            int* const heights = m_rowHeights.data() + first;
             for (int r = 0; r < rows; ++r) {
                 const int estimate = estimateOfRow(delegate, {s, r});
-                tops[r] = y;
-                heights[r] = estimate;
+                tops[next + r] = y;
+                heights[next + r] = estimate;
                 y += estimate;
             }
-            m_estimatedRows += rows;
         }
+        next += rows;
         int footer = delegate ? delegate->heightForFooter(this, s) : TableViewDelegate::Default;
         if (footer < 0)
             footer = defaultSupplementaryHeight(false, s);
