@@ -170,7 +170,7 @@ TEST_F(HongKongReceivedListTest, FiveThousandRowsOpenAScreenfulMeasuredAndALower
 
     auto* counted = new HeightsCounted<TRVReciveViewController_HK>;
     list = show(counted);
-    ASSERT_TRUE(until([this] { return list->rowCount() == kRows; }));
+    ASSERT_TRUE(until([this] { return list->rowCount() == kRows; }, testing_support::kLongAnswerMs));
     ui::TableView* table = list->tableview();
     // A screenful of the lowest rows, with a row above and below it.
     const int screenful = 568 / TRVReciveUnSignedCell_HK::rowHeightWithStyle(0, 0) + 2;

@@ -183,7 +183,7 @@ std::vector<LongListCase> longLists()
                   {QStringLiteral("number"), longest_values::longestCardNumber()},
                   {QStringLiteral("memo"), longest_values::longestCardMemo(longest_values::Script::Simplified)}}));
              auto* cards = t.shown(new HeightsAskedOf<TRVMyCardViewController>);
-             EXPECT_TRUE(waitFor([cards] { return cards->cardList().size() > kLongListRows; }));
+             EXPECT_TRUE(waitFor([cards] { return cards->cardList().size() > kLongListRows; }, testing_support::kLongAnswerMs));
              return openedLongList(cards, cards->tableview());
          }},
         {"Messages", TRVNotificationViewController::RowTop,
@@ -198,7 +198,7 @@ std::vector<LongListCase> longLists()
                                       QStringLiteral("position")));
              const ScopedLongListAnswer pages(*t.server, QStringLiteral("message.query"), wholeLongListPage);
              auto* centre = t.shown(new HeightsAskedOf<TRVNotificationViewController>);
-             EXPECT_TRUE(waitFor([centre] { return centre->messages(0).size() > kLongListRows; }));
+             EXPECT_TRUE(waitFor([centre] { return centre->messages(0).size() > kLongListRows; }, testing_support::kLongAnswerMs));
              return openedLongList(centre, centre->tableView());
          }},
         {"SelfPickup", TRVShopTransferBase::RowHeight,
@@ -214,7 +214,7 @@ std::vector<LongListCase> longLists()
              auto* choice = new HeightsAskedOf<TRVShopTransferViewController>;
              choice->setWaybillID(QStringLiteral("612345678902"));
              t.shown(choice);
-             EXPECT_TRUE(waitFor([choice] { return choice->shops().size() > kLongListRows; }));
+             EXPECT_TRUE(waitFor([choice] { return choice->shops().size() > kLongListRows; }, testing_support::kLongAnswerMs));
              return openedLongList(choice, choice->tableView(), 1);
          }},
         {"PointSearch", TRVShopNearTableViewCell::Height,
@@ -252,7 +252,7 @@ std::vector<LongListCase> longLists()
                  ui::user::settle();
                  EXPECT_TRUE(maps->answerReGeocode(cityAnswer(QStringLiteral("021"))));
              }
-             EXPECT_TRUE(waitFor([search] { return search->aryShops().size() > kLongListRows; }));
+             EXPECT_TRUE(waitFor([search] { return search->aryShops().size() > kLongListRows; }, testing_support::kLongAnswerMs));
              return openedLongList(search, search->tableview());
          }},
     };

@@ -62,14 +62,16 @@ protected:
         ui::user::settle();
     }
     // Runs the event loop until `done`, the server answering meanwhile.
-    template <class Done> static bool until(Done done)
+    template <class Done> static bool until(Done done, int timeoutMs = 5000)
     {
-        return testing_support::waitUntil([&done] {
-            ui::user::settle();
-            return done();
-        });
+        return testing_support::waitUntil(
+            [&done] {
+                ui::user::settle();
+                return done();
+            },
+            timeoutMs);
     }
-    bool idle() { return waitForAnswers(facade.service.httpQueue()); }
+    bool idle(int timeoutMs = 5000) { return waitForAnswers(facade.service.httpQueue(), timeoutMs); }
     static QStringList alertsOnScreen() { return choicesShown(); }
     // The server answers `method` in pages of `pageSize`, whatever size a list
     // asks for: a list of thousands comes on its first page.

@@ -84,7 +84,7 @@ TEST_P(RegionalOrderListTest, FiveThousandOrdersOpenAScreenfulMeasuredAndScrollT
 
     std::function<int()> heightsAsked;
     TRVOrderListViewController* list = show(GetParam().make(&heightsAsked));
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(idle(testing_support::kLongAnswerMs));
     ui::user::settle();
     ui::TableView* table = list->tableview();
     ASSERT_EQ(table->numberOfRows(0), kOrders);

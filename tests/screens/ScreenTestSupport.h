@@ -81,13 +81,15 @@ protected:
 // answer fetches the list again), which may start and end within those settles,
 // its own answer still on its way: the wait ends only when no request was handed
 // to the queue meanwhile and none runs.
-inline bool waitForAnswers(TRVHttpQueue& queue)
+inline bool waitForAnswers(TRVHttpQueue& queue, int timeoutMs = 5000)
 {
     for (int chained = 0; chained < 50; ++chained) {
-        if (!testing_support::waitUntil([&queue] {
-                ui::user::settle();
-                return queue.activeOperationCount() == 0;
-            }))
+        if (!testing_support::waitUntil(
+                [&queue] {
+                    ui::user::settle();
+                    return queue.activeOperationCount() == 0;
+                },
+                timeoutMs))
             return false;
         const quint64 added = queue.addedOperationCount();
         for (int round = 0; round < 3; ++round)

@@ -89,12 +89,14 @@ inline void settleAt(platform::fakes::FakeKits& kits, const platform::GeoCoordin
 }
 
 // Runs the event loop (answers cross from worker threads) until `done`.
-inline bool waitFor(const std::function<bool()>& done)
+inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000)
 {
-    return testing_support::waitUntil([&done] {
-        testing_support::clock().settle();
-        return done();
-    });
+    return testing_support::waitUntil(
+        [&done] {
+            testing_support::clock().settle();
+            return done();
+        },
+        timeoutMs);
 }
 
 } // namespace shop_testing
