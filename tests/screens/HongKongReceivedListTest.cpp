@@ -168,7 +168,7 @@ TEST_F(HongKongReceivedListTest, FiveThousandRowsOpenAScreenfulMeasuredAndALower
     // The server pages by more than the list asks for: all rows come on the first page.
     pageBy(QStringLiteral("waybill.recwaybillHK"), kRows);
 
-    auto* counted = new HeightsCounted<TRVReciveViewController_HK>;
+    auto* counted = new HeightsAskedOf<TRVReciveViewController_HK>;
     list = show(counted);
     ASSERT_TRUE(until([this] { return list->rowCount() == kRows; }, testing_support::kLongAnswerMs));
     ui::TableView* table = list->tableview();

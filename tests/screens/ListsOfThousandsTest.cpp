@@ -4,6 +4,7 @@
 // its full height, whole, with the row below it following.
 #include "LongestStore.h"
 #include "LongestValues.h"
+#include "ScopedMethodAnswer.h"
 #include "ShopScreensTestSupport.h"
 #include "ShopTestSupport.h"
 
@@ -37,49 +38,6 @@ namespace {
 constexpr int kLongListRows = 5000;
 // A row far down the list, and the one under it.
 constexpr int kLongListFarRow = 4000;
-
-// A screen that remembers which rows its table asked the height of.
-template <class Screen> class HeightsAskedOf : public Screen
-{
-public:
-    using Screen::Screen;
-    QSet<QPair<int, int>> asked;
-    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override
-    {
-        asked.insert({path.section, path.row});
-        return Screen::heightForRow(table, path);
-    }
-};
-
-// While it lives, `method` answers what `answer` makes of the call, given the
-// method's own handler; as before once it goes.
-class ScopedLongListAnswer
-{
-public:
-    using Answer = std::function<QJsonObject(const devserver::Call&, devserver::Store&, const devserver::Handler&)>;
-    ScopedLongListAnswer(devserver::DevServer& server, const QString& method, const Answer& answer)
-        : m_server(server), m_method(method)
-    {
-        const devserver::MethodEntry* entry = server.methods().find(method);
-        EXPECT_TRUE(entry) << method.toStdString();
-        if (entry)
-            m_real = *entry;
-        server.methods().add(
-            method,
-            [answer, real = m_real.handler](const devserver::Call& call, devserver::Store& store) {
-                return answer(call, store, real);
-            },
-            m_real.enciphered);
-    }
-    ~ScopedLongListAnswer() { m_server.methods().add(m_method, m_real.handler, m_real.enciphered); }
-    ScopedLongListAnswer(const ScopedLongListAnswer&) = delete;
-    ScopedLongListAnswer& operator=(const ScopedLongListAnswer&) = delete;
-
-private:
-    devserver::DevServer& m_server;
-    QString m_method;
-    devserver::MethodEntry m_real;
-};
 
 // The server answers a page with every entry it holds, as one that does not
 // keep to the page size asked for would.
@@ -196,7 +154,7 @@ std::vector<LongListCase> longLists()
                                        QStringLiteral("employeeTel"), QStringLiteral("mediaType")},
                                       QStringLiteral("list = '%1' ORDER BY position").arg(QLatin1String(list)),
                                       QStringLiteral("position")));
-             const ScopedLongListAnswer pages(*t.server, QStringLiteral("message.query"), wholeLongListPage);
+             const ScopedMethodAnswer pages(*t.server, QStringLiteral("message.query"), wholeLongListPage);
              auto* centre = t.shown(new HeightsAskedOf<TRVNotificationViewController>);
              EXPECT_TRUE(waitFor([centre] { return centre->messages(0).size() > kLongListRows; }, testing_support::kLongAnswerMs));
              return openedLongList(centre, centre->tableView());
@@ -210,7 +168,7 @@ std::vector<LongListCase> longLists()
                                    QStringLiteral("service_content_type"), QStringLiteral("store_type"),
                                    QStringLiteral("longitude"), QStringLiteral("latitude"),
                                    QStringLiteral("distance")}));
-             const ScopedLongListAnswer pages(*t.server, QStringLiteral("store.changes"), wholeLongListPage);
+             const ScopedMethodAnswer pages(*t.server, QStringLiteral("store.changes"), wholeLongListPage);
              auto* choice = new HeightsAskedOf<TRVShopTransferViewController>;
              choice->setWaybillID(QStringLiteral("612345678902"));
              t.shown(choice);
@@ -220,7 +178,7 @@ std::vector<LongListCase> longLists()
         {"PointSearch", TRVShopNearTableViewCell::Height,
          [](LongListTest& t) {
              // The points near the place, over and over, each its own.
-             const ScopedLongListAnswer points(
+             const ScopedMethodAnswer points(
                  *t.server, QStringLiteral("store.nearList"),
                  [](const devserver::Call& call, devserver::Store& store, const devserver::Handler& real) {
                      QJsonObject answer = wholeLongListPage(call, store, real);

@@ -115,15 +115,3 @@ protected:
     TRVNavigationController* navigation = nullptr;
 };
 
-// A list screen that counts the rows its table asks for their heights.
-template <class Screen>
-class HeightsCounted : public Screen
-{
-public:
-    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override
-    {
-        ++heightsAsked;
-        return Screen::heightForRow(table, path);
-    }
-    int heightsAsked = 0;
-};

@@ -31,7 +31,7 @@ struct RegionCase
 template <class Screen>
 TRVOrderListViewController* countedList(std::function<int()>* heightsAsked)
 {
-    auto* list = new HeightsCounted<Screen>;
+    auto* list = new HeightsAskedOf<Screen>;
     *heightsAsked = [list] { return list->heightsAsked; };
     return list;
 }

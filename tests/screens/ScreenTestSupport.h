@@ -9,10 +9,14 @@
 #include "controllers/Window.h"
 #include "fakes/FakeKits.h"
 #include "overlays/ChoiceView.h"
+#include "table/IndexPath.h"
+#include "table/TableView.h"
 #include "testing/UserInput.h"
 
 #include <gtest/gtest.h>
 
+#include <QPair>
+#include <QSet>
 #include <QStringList>
 
 #include <cctype>
@@ -99,6 +103,23 @@ inline bool waitForAnswers(TRVHttpQueue& queue, int timeoutMs = 5000)
     }
     return false;
 }
+
+// A list screen that remembers the rows its table asked the height of, and
+// how many times it asked: a list of thousands asks only the rows it shows.
+template <class Screen>
+class HeightsAskedOf : public Screen
+{
+public:
+    using Screen::Screen;
+    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override
+    {
+        ++heightsAsked;
+        asked.insert({path.section, path.row});
+        return Screen::heightForRow(table, path);
+    }
+    QSet<QPair<int, int>> asked;
+    int heightsAsked = 0;
+};
 
 // The alerts and sheets on screen, each as "title|message|buttons".
 inline QStringList choicesShown()

@@ -4,6 +4,7 @@
 #include "UI/Common/ShopTransfer/TRVShopTransferBase.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 
+#include "ScopedMethodAnswer.h"
 #include "TestSupport.h"
 #include "controllers/NavigationController.h"
 #include "controllers/Window.h"
@@ -19,31 +20,16 @@
 // While it lives, the stand-in server refuses every request of `method` with
 // `message` (status "0"), as a server refuses what it will not serve; the
 // method answers as before once it goes.
-class ScopedRefusal
+class ScopedRefusal : public ScopedMethodAnswer
 {
 public:
     ScopedRefusal(devserver::DevServer& server, const QString& method, const QString& message)
-        : m_server(server), m_method(method)
+        : ScopedMethodAnswer(server, method,
+                             [message](const devserver::Call&, devserver::Store&, const devserver::Handler&) {
+                                 return devserver::Envelope::failure(message);
+                             })
     {
-        const devserver::MethodEntry* entry = server.methods().find(method);
-        EXPECT_TRUE(entry) << method.toStdString();
-        if (entry)
-            m_real = *entry;
-        server.methods().add(
-            method,
-            [message](const devserver::Call&, devserver::Store&) {
-                return devserver::Envelope::failure(message);
-            },
-            m_real.enciphered);
     }
-    ~ScopedRefusal() { m_server.methods().add(m_method, m_real.handler, m_real.enciphered); }
-    ScopedRefusal(const ScopedRefusal&) = delete;
-    ScopedRefusal& operator=(const ScopedRefusal&) = delete;
-
-private:
-    devserver::DevServer& m_server;
-    QString m_method;
-    devserver::MethodEntry m_real;
 };
 
 // From a self-pickup choice on top of `navigation`, as a member goes on: once
