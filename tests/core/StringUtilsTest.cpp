@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 TEST(StringUtils, MaskingReplacesARunThatNeverReachesTheEnd)
 {
@@ -127,5 +128,43 @@ TEST(StringUtils, MainlandMobileNumberCheck)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(TRVStringUtils::checkPhoneNumInput(QString::fromUtf8(c.text)), c.valid);
+    }
+}
+
+// A number read as a C library reads one: blanks, a sign, digits up to the
+// first other character; past the range it stops at the range's end.
+TEST(StringUtils, IntegersAreReadUpToTheFirstOtherCharacterAndStopAtTheRangesEnds)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    const struct
+    {
+        const char* text;
+        qint64 value;
+        bool withinRange;
+    } cases[] = {
+        {"", 0, true},
+        {"86399", 86399, true},
+        {"  -42 s", -42, true},
+        {"+7", 7, true},
+        {"12ab34", 12, true},
+        {"abc", 0, true},
+        {"999999999999999999", 999999999999999999LL, true},
+        {"9223372036854775807", max, true},
+        {"9223372036854775808", max, false},
+        {"-9223372036854775807", -max, true},
+        {"-9223372036854775809", min, false},
+        {"0000000000000000000000000001", 1, true},
+        {"99999999999999999999999", max, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(TRVStringUtils::integerValue(text), c.value);
+        const std::optional<qint64> within = TRVStringUtils::integerValueWithinRange(text);
+        EXPECT_EQ(within.has_value(), c.withinRange);
+        if (within) {
+            EXPECT_EQ(*within, c.value);
+        }
     }
 }

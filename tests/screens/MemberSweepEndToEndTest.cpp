@@ -207,7 +207,7 @@ bool shows(const QString& text, const QString& memberText)
 }
 
 // A push about the member's courier, as the push service hands it over.
-QVariantMap courierPush()
+QVariantMap sweepCourierPush()
 {
     return {{QStringLiteral("type"), QStringLiteral("101")},
             {QStringLiteral("title"), QStringLiteral("澜迅")},
@@ -267,7 +267,7 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
     left.subtract(memberTexts(QString::fromLatin1(next.account)));
 
     // A push about the first member's courier comes and is left unanswered.
-    delegate->didReceiveRemoteNotification(courierPush());
+    delegate->didReceiveRemoteNotification(sweepCourierPush());
     settleDown();
     ASSERT_EQ(choicesShown().filter(QStringLiteral("李师傅为您派件")).size(), 1) << choicesShown().join(QLatin1Char('/')).toStdString();
 

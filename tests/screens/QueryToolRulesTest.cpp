@@ -12,7 +12,7 @@ namespace {
 
 using namespace TRVQueryToolRules;
 
-TRVRegionPersistentData place(const char* country, const char* province, const char* city, const char* county)
+TRVRegionPersistentData queryPlace(const char* country, const char* province, const char* city, const char* county)
 {
     TRVRegionPersistentData r;
     r.setCountry_id(QString::fromUtf8(country));
@@ -40,8 +40,8 @@ void expectSamePlace(const TRVRegionPersistentData& a, const TRVRegionPersistent
 
 TEST(QueryToolRules, BothEndsOfAHistoryRowComeBackAsTheyWentInAndSendTheirIds)
 {
-    const TRVRegionPersistentData origin = place("CN", "广东省", "深圳市", "南山区");
-    const TRVRegionPersistentData destination = place("CN", "上海市", "上海市", "浦东新区");
+    const TRVRegionPersistentData origin = queryPlace("CN", "广东省", "深圳市", "南山区");
+    const TRVRegionPersistentData destination = queryPlace("CN", "上海市", "上海市", "浦东新区");
     TRVToolFreightQueryHistoryPersistentData row;
     setOrigin(row, origin);
     setDestination(row, destination);
@@ -255,9 +255,9 @@ TEST(QueryToolRules, ATypedWeightIsANumberWithAtMostThreeDecimals)
 
 TEST(QueryToolRules, AnEndOutsideTheMainlandAsksForTheGoodsTypeAndATaiwanOriginEmptiesTheDestination)
 {
-    const TRVRegionPersistentData shenzhen = place("CN", "广东省", "深圳市", "南山区");
-    const TRVRegionPersistentData hongKong = place("HK", "香港", "九龍", "深水埗區");
-    const TRVRegionPersistentData japan = place("JP", "日本", "", "");
+    const TRVRegionPersistentData shenzhen = queryPlace("CN", "广东省", "深圳市", "南山区");
+    const TRVRegionPersistentData hongKong = queryPlace("HK", "香港", "九龍", "深水埗區");
+    const TRVRegionPersistentData japan = queryPlace("JP", "日本", "", "");
     const TRVRegionPersistentData none;
     EXPECT_FALSE(needsGoodsType(shenzhen, shenzhen));
     EXPECT_FALSE(needsGoodsType(none, shenzhen)) << "a missing country counts as the mainland";
@@ -265,7 +265,7 @@ TEST(QueryToolRules, AnEndOutsideTheMainlandAsksForTheGoodsTypeAndATaiwanOriginE
     EXPECT_TRUE(needsGoodsType(shenzhen, japan));
     EXPECT_TRUE(needsGoodsType(none, japan));
 
-    TRVRegionPersistentData taipei = place("TW", "台湾", "台北市", "信义区");
+    TRVRegionPersistentData taipei = queryPlace("TW", "台湾", "台北市", "信义区");
     taipei.setProvince_id(QStringLiteral("886"));
     EXPECT_TRUE(originClearsDestination(taipei));
     EXPECT_FALSE(originClearsDestination(hongKong));

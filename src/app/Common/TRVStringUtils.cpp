@@ -173,10 +173,14 @@ std::optional<qint64> leadingInteger(const QString& text, bool& negative)
     negative = false;
     if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
         negative = text.at(i++) == QLatin1Char('-');
+    // Eighteen digits cannot go past the range: only a longer number is checked
+    // digit by digit (lists read a count from every entry of a long answer).
+    const QChar* const chars = text.constData();
+    const qsizetype first = i;
     qint64 value = 0;
-    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
-        const int digit = text.at(i).unicode() - u'0';
-        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+    for (; i < text.size() && chars[i].unicode() >= u'0' && chars[i].unicode() <= u'9'; ++i) {
+        const int digit = chars[i].unicode() - u'0';
+        if (i - first >= 18 && value > (std::numeric_limits<qint64>::max() - digit) / 10)
             return std::nullopt;
         value = value * 10 + digit;
     }

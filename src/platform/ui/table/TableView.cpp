@@ -105,17 +105,17 @@ void TableView::computeLayout()
     const bool byEstimate = m_uniformRowHeight <= 0;
     const std::optional<IndexPath> anchor = byEstimate && scrolled ? rowEndingBelow(oldOffset) : std::nullopt;
     const int anchorGap = anchor ? oldOffset - rectForRow(*anchor).top() : 0;
-    m_sections.clear();
     int y = m_tableHeader ? m_tableHeader->height() : 0;
     const int count = source ? qMax(0, source->numberOfSections(this)) : 0;
-    m_sections.reserve(count);
-    // Every section's rows counted first: the rows' places are sized once for
-    // the whole table and written through plain pointers, as a list of
-    // thousands, in one section or in thousands, lays out at each opening.
-    QVector<int> rowCounts(count);
+    m_sections.clear();
+    m_sections.resize(count);
+    // Every section's rows counted first: the rows' places and the sections are
+    // sized once for the whole table and written through plain pointers, as a
+    // list of thousands, in one section or in thousands, lays out at each opening.
+    SectionLayout* const sections = m_sections.data();
     qsizetype totalRows = 0;
     for (int s = 0; s < count; ++s)
-        totalRows += rowCounts[s] = qMax(0, source->numberOfRows(this, s));
+        totalRows += sections[s].rowCount = qMax(0, source->numberOfRows(this, s));
     m_rowTops.clear();
     m_rowHeights.clear();
     m_rowTops.resize(totalRows);
@@ -126,17 +126,15 @@ void TableView::computeLayout()
     int* const heights = m_rowHeights.data();
     int next = 0;
     for (int s = 0; s < count; ++s) {
-        SectionLayout section;
+        SectionLayout& section = sections[s];
         section.top = y;
         int header = delegate ? delegate->heightForHeader(this, s) : TableViewDelegate::Default;
         if (header < 0)
             header = defaultSupplementaryHeight(true, s);
         section.headerHeight = header;
         y += header;
-        const int rows = rowCounts[s];
+        const int rows = section.rowCount;
         section.firstRow = next;
-        section.rowCount = rows;
-        m_sections.append(section);
         if (!byEstimate) {
             for (int r = 0; r < rows; ++r) {
                 tops[next + r] = y + r * m_uniformRowHeight;
@@ -156,9 +154,8 @@ void TableView::computeLayout()
         if (footer < 0)
             footer = defaultSupplementaryHeight(false, s);
         y += footer;
-        SectionLayout& placed = m_sections.last();
-        placed.footerHeight = footer;
-        placed.bottom = y;
+        section.footerHeight = footer;
+        section.bottom = y;
     }
     if (m_tableFooter) {
         m_tableFooter->setGeometry(0, y, width(), m_tableFooter->height());

@@ -28,9 +28,10 @@ void TRVContactPickerViewController::viewDidLoad()
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("选择联系人"));
     navigationItem()->setLeftItem(ui::BarButtonItem::withTitle(TRVLocalizedString("取消"), [this] { cancelButtonTouched(); }));
-    for (const platform::Contact& person : platform::Kits::contacts().contacts())
-        if (!person.phones.isEmpty())
-            m_people.append(person);
+    // The book as the store gave it, shared rather than copied person by person
+    // when everyone in it has a number.
+    m_people = platform::Kits::contacts().contacts();
+    m_people.removeIf([](const platform::Contact& person) { return person.phones.isEmpty(); });
 
     QWidget* root = view();
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
@@ -41,6 +42,7 @@ void TRVContactPickerViewController::viewDidLoad()
     });
     // Rows of one height: laying them out asks none of them, however many there are.
     m_tableview->setUniformRowHeight(RowHeight);
+    m_tableview->setSectionFooterHeight(0);
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
     m_emptyLabel = new ui::Label(TRVLocalizedString("通讯录中没有带电话号码的联系人"), root);

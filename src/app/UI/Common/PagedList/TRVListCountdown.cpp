@@ -1,18 +1,28 @@
 #include "UI/Common/PagedList/TRVListCountdown.h"
 
-void TRVListCountdown::seed(const QHash<QString, qint64>& seconds)
+void TRVListCountdown::seed(qsizetype count, const std::function<Count(qsizetype)>& at)
 {
-    m_left.reserve(m_left.size() + seconds.size());
-    for (auto it = seconds.begin(); it != seconds.end(); ++it)
-        m_left.insert(it.key(), qMax<qint64>(0, it.value()));
-    if (!seconds.isEmpty() && !m_timer.isActive())
+    if (count <= 0)
+        return;
+    if (m_ids.isEmpty())
+        m_ids = TRVIdIndex(count);
+    m_left.reserve(m_left.size() + size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const Count shipment = at(i);
+        bool added = false;
+        const qsizetype place = m_ids.place(shipment.first, added);
+        if (added)
+            m_left.push_back(0);
+        m_left[size_t(place)] = qMax<qint64>(0, shipment.second);
+    }
+    if (!m_timer.isActive())
         m_timer.start(TickMs, [this] { tick(); }, true);
 }
 
 void TRVListCountdown::tick()
 {
-    for (auto it = m_left.begin(); it != m_left.end(); ++it)
-        it.value() = qMax<qint64>(0, it.value() - 1);
+    for (qint64& left : m_left)
+        left = qMax<qint64>(0, left - 1);
     if (m_ticked)
         m_ticked();
 }

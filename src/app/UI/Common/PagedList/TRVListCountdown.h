@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Common/TRVIdIndex.h"
 #include "Scheduler.h"
 
-#include <QHash>
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The seconds left per shipment of a list, counted down once a second: each
 // page seeds the counts of its own shipments (the server's count replaces
@@ -22,12 +24,16 @@ public:
     TRVListCountdown(const TRVListCountdown&) = delete;
     TRVListCountdown& operator=(const TRVListCountdown&) = delete;
 
-    // The server's counts of one page; starts the ticking when it is not running.
-    void seed(const QHash<QString, qint64>& seconds);
+    // The server's counts of a page of `count` shipments, the waybill and seconds
+    // of each from `at`: they replace what was counted. Starts the ticking when
+    // it is not running and the page had any.
+    using Count = std::pair<QString, qint64>;
+    void seed(qsizetype count, const std::function<Count(qsizetype)>& at);
     // The seconds left for the shipment; `otherwise` when it was never seeded.
     qint64 remaining(const QString& waybillID, qint64 otherwise = 0) const
     {
-        return m_left.value(waybillID, otherwise);
+        const qsizetype at = m_ids.indexOf(waybillID);
+        return at < 0 ? otherwise : m_left[size_t(at)];
     }
     bool isRunning() const { return m_timer.isActive(); }
     void stop() { m_timer.stop(); }
@@ -35,13 +41,16 @@ public:
     void clear()
     {
         m_timer.stop();
+        m_ids.clear();
         m_left.clear();
     }
     // One second less for every shipment (none below 0), then `ticked`.
     void tick();
 
 private:
-    QHash<QString, qint64> m_left;
+    // The waybills seeded, and the seconds left for each at its place among them.
+    TRVIdIndex m_ids;
+    std::vector<qint64> m_left;
     std::function<void()> m_ticked;
     platform::Timer m_timer;
 };

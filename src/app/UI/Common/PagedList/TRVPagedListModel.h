@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/TRVIdIndex.h"
 #include "DataController/Common/TRVAnswerTickets.h"
 #include "DataController/Common/TRVCachedRows.h"
 #include "DataController/Common/TRVOutputUIData.h"
@@ -363,36 +364,21 @@ private:
         // A page may repeat an entry a deletion moved across the page boundary. The
         // ids held are looked up in a set: a search of the list for each new entry
         // made a long list's pages cost the square of its length.
-        QSet<QString> held;
-        held.reserve(m_items.size() + results.size());
+        TRVIdIndex held(m_items.size() + results.size());
         for (const Item& item : std::as_const(m_items))
             held.insert(m_idOf(item));
         m_items.reserve(m_items.size() + results.size());
         for (const Item& item : results) {
             const QString id = m_idOf(item);
-            if (!id.isEmpty()) {
-                if (held.contains(id))
-                    continue;
-                held.insert(id);
-            }
+            if (!id.isEmpty() && !held.insert(id))
+                continue;
             m_items.append(item);
         }
     }
 
     bool namesEachOnce(const QList<Item>& results) const
     {
-        QSet<QString> ids;
-        ids.reserve(results.size());
-        for (const Item& item : results) {
-            const QString id = m_idOf(item);
-            if (id.isEmpty())
-                continue;
-            const qsizetype before = ids.size();
-            ids.insert(id);
-            if (ids.size() == before)
-                return false;
-        }
-        return true;
+        return TRVIdIndex::allDistinct(results.size(), [&](qsizetype i) { return m_idOf(results.at(i)); });
     }
 
     // Every entry, a cached page's rows not read yet read now: what changes

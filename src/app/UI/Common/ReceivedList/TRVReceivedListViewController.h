@@ -212,12 +212,11 @@ protected:
         const bool taken =
             outcome == TRVPagedListModel::Outcome::Replace || outcome == TRVPagedListModel::Outcome::Append;
         if (countdown && taken && kind == NotSigned && !isCache) {
-            QHash<QString, qint64> seconds;
-            seconds.reserve(results.size());
             // Read, not written: the page's entries are shared, not copied.
-            for (const Item& item : std::as_const(results))
-                seconds.insert(item.waybillID().value_or(QString()), item.remainingTimeNum());
-            countdown->seed(seconds);
+            countdown->seed(results.size(), [&results](qsizetype i) {
+                const Item& item = std::as_const(results)[i];
+                return TRVListCountdown::Count(item.waybillID().value_or(QString()), item.remainingTimeNum());
+            });
         }
         pageAnswered(kind, outcome, isCache, data && data->isSuccess());
     }

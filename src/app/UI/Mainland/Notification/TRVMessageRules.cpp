@@ -13,16 +13,16 @@ int messageTypeOfSegment(int segment) { return segment == 1 ? 4 : 1; }
 
 bool isUnread(const TRVMessageItemOutputUIData& message)
 {
-    const QString isRead = message.isRead().value_or(QString());
-    if (isRead.isEmpty())
+    // Read in place: the count runs over every message loaded at each answer.
+    const std::optional<QString>& isRead = message.isRead();
+    if (!isRead || isRead->isEmpty())
         return false;
-    // The two values the server writes, told without reading a number: the
-    // count runs over every message loaded at each answer.
-    if (isRead == QLatin1String("1"))
+    // The two values the server writes, told without reading a number.
+    if (isRead->size() == 1 && isRead->front() == u'1')
         return false;
-    if (isRead == QLatin1String("0"))
+    if (isRead->size() == 1 && isRead->front() == u'0')
         return true;
-    return isRead.toInt() != 1;
+    return isRead->toInt() != 1;
 }
 
 int unreadCount(const QList<TRVMessageItemOutputUIData>& messages)
