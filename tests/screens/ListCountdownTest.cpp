@@ -11,13 +11,15 @@
 
 #include <QList>
 
+#include <utility>
+
 namespace {
 
-using Count = TRVListCountdown::Count;
+using Count = std::pair<QString, qint64>;
 
 void seed(TRVListCountdown& countdown, const QList<Count>& page)
 {
-    countdown.seed(page.size(), [&page](qsizetype i) { return page.at(i); });
+    countdown.seed(page, [](const Count& count) { return count.first; }, [](const Count& count) { return count.second; });
 }
 
 } // namespace

@@ -191,6 +191,17 @@ std::optional<qint64> leadingInteger(const QString& text, bool& negative)
 
 qint64 TRVStringUtils::integerValue(const QString& text)
 {
+    // A plain number of up to eighteen digits, the common case, is read at once:
+    // lists read a count from every entry of a long answer.
+    if (!text.isEmpty() && text.size() <= 18) {
+        const QChar* const chars = text.constData();
+        qint64 value = 0;
+        qsizetype i = 0;
+        for (; i < text.size() && chars[i].unicode() >= u'0' && chars[i].unicode() <= u'9'; ++i)
+            value = value * 10 + (chars[i].unicode() - u'0');
+        if (i == text.size())
+            return value;
+    }
     bool negative = false;
     const std::optional<qint64> value = leadingInteger(text, negative);
     if (value)

@@ -124,6 +124,7 @@ void TableView::computeLayout()
     m_estimatedRows = byEstimate ? int(totalRows) : 0;
     int* const tops = m_rowTops.data();
     int* const heights = m_rowHeights.data();
+    const int tableEstimate = estimateOfTable();
     int next = 0;
     for (int s = 0; s < count; ++s) {
         SectionLayout& section = sections[s];
@@ -143,7 +144,9 @@ void TableView::computeLayout()
             y += rows * m_uniformRowHeight;
         } else {
             for (int r = 0; r < rows; ++r) {
-                const int estimate = estimateOfRow(delegate, {s, r});
+                int estimate = delegate ? delegate->estimatedHeightForRow(this, {s, r}) : TableViewDelegate::Default;
+                if (estimate < 0)
+                    estimate = tableEstimate;
                 tops[next + r] = y;
                 heights[next + r] = estimate;
                 y += estimate;
@@ -185,11 +188,8 @@ int TableView::heightOfRow(const IndexPath& path)
     return m_rowHeight == AutomaticHeight ? measureRow(path) : qMax(0, m_rowHeight);
 }
 
-int TableView::estimateOfRow(TableViewDelegate* delegate, const IndexPath& path)
+int TableView::estimateOfTable() const
 {
-    const int estimate = delegate ? delegate->estimatedHeightForRow(this, path) : TableViewDelegate::Default;
-    if (estimate >= 0)
-        return estimate;
     if (m_estimatedRowHeight > 0)
         return m_estimatedRowHeight;
     return m_rowHeight > 0 ? m_rowHeight : DefaultRowHeight;

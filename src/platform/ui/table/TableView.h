@@ -151,8 +151,9 @@ private:
     void computeLayout();
     // The row's real height: the delegate's, the table's or the row's content's.
     int heightOfRow(const IndexPath& path);
-    // Where the row stands until it comes into view (`delegate` the table's).
-    int estimateOfRow(TableViewDelegate* delegate, const IndexPath& path);
+    // Where a row stands until it comes into view when its delegate gives no
+    // estimate of its own: the table's estimate, else its row height.
+    int estimateOfTable() const;
     int measureRow(const IndexPath& path);
     // Gives a row still at its estimate its real height; the rows, sections
     // and table footer below it move by the difference, which is returned.

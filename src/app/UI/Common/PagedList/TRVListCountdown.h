@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 // The seconds left per shipment of a list, counted down once a second: each
@@ -24,11 +23,19 @@ public:
     TRVListCountdown(const TRVListCountdown&) = delete;
     TRVListCountdown& operator=(const TRVListCountdown&) = delete;
 
-    // The server's counts of a page of `count` shipments, the waybill and seconds
-    // of each from `at`: they replace what was counted. Starts the ticking when
-    // it is not running and the page had any.
-    using Count = std::pair<QString, qint64>;
-    void seed(qsizetype count, const std::function<Count(qsizetype)>& at);
+    // The server's counts of a page's shipments, each entry's waybill and seconds
+    // read by `waybillOf` and `secondsOf`: they replace what was counted. Starts
+    // the ticking when it is not running and the page had any.
+    template <class Entries, class WaybillOf, class SecondsOf>
+    void seed(const Entries& entries, WaybillOf waybillOf, SecondsOf secondsOf)
+    {
+        if (entries.isEmpty())
+            return;
+        expect(entries.size());
+        for (const auto& entry : entries)
+            set(waybillOf(entry), secondsOf(entry));
+        run();
+    }
     // The seconds left for the shipment; `otherwise` when it was never seeded.
     qint64 remaining(const QString& waybillID, qint64 otherwise = 0) const
     {
@@ -48,6 +55,11 @@ public:
     void tick();
 
 private:
+    // Room for `count` more shipments; one shipment's count; the ticking started.
+    void expect(qsizetype count);
+    void set(const QString& waybillID, qint64 seconds);
+    void run();
+
     // The waybills seeded, and the seconds left for each at its place among them.
     TRVIdIndex m_ids;
     std::vector<qint64> m_left;

@@ -120,6 +120,9 @@ void TRVReceivedListBase::pageAnswered(int kind, TRVPagedListModel::Outcome outc
 
 void TRVReceivedListBase::refreshUI()
 {
+    // The rows of the kind shown stand at its estimate until they show: one
+    // height for the table, not asked of the list row by row.
+    m_tableview->setEstimatedRowHeight(selectedKind() == Signed ? signedHeight() : notSignedEstimate());
     m_tableview->reloadData();
     m_emptyPanel->setVisible(rowsShown() == 0);
     setSendTypeControlOrderCount(rowsShown(), selectedKind());
@@ -156,13 +159,6 @@ int TRVReceivedListBase::heightForRow(ui::TableView* table, const ui::IndexPath&
     // list is in: narrower while rows are picked for deletion.
     return selectedKind() == Signed ? signedRowHeight(path.row, table->contentWidthOfRow(path))
                                     : notSignedHeight(path.row);
-}
-
-int TRVReceivedListBase::estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return selectedKind() == Signed ? signedHeight() : notSignedEstimate();
 }
 
 int TRVReceivedListBase::heightForFooter(ui::TableView* table, int section)

@@ -42,7 +42,6 @@ public:
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     int heightForFooter(ui::TableView* table, int section) override;
     QWidget* viewForFooter(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
@@ -83,8 +82,8 @@ protected:
     virtual ui::TableViewCell* notSignedCell(ui::TableView* table, int row) = 0;
     virtual int notSignedHeight(int row) = 0;
     // A not-signed row's height in its plainest shape, every text on one line:
-    // where the table places such a row until it shows, so that a long list is
-    // measured a screenful at a time.
+    // where the table places such a row until it shows (the table's estimate
+    // while the kind shows), so that a long list is measured a screenful at a time.
     virtual int notSignedEstimate() const = 0;
     // The delivered row: the mainland's delivered cell, filled by the list.
     virtual void fillSigned(TRVReciveCellBase* cell, int row) = 0;
@@ -213,10 +212,9 @@ protected:
             outcome == TRVPagedListModel::Outcome::Replace || outcome == TRVPagedListModel::Outcome::Append;
         if (countdown && taken && kind == NotSigned && !isCache) {
             // Read, not written: the page's entries are shared, not copied.
-            countdown->seed(results.size(), [&results](qsizetype i) {
-                const Item& item = std::as_const(results)[i];
-                return TRVListCountdown::Count(item.waybillID().value_or(QString()), item.remainingTimeNum());
-            });
+            countdown->seed(
+                std::as_const(results), [](const Item& item) { return item.waybillID().value_or(QString()); },
+                [](const Item& item) { return item.remainingTimeNum(); });
         }
         pageAnswered(kind, outcome, isCache, data && data->isSuccess());
     }

@@ -19,26 +19,15 @@ TRVShopText TRVShopServiceDisplayTemplate(const TRVShopText& serviceContent, con
     return flags;
 }
 
+TRVShopItemOutputUIData::TRVShopItemOutputUIData() : d(new Fields) {}
+
 // The envelope of the reply the item came with is not the item's own.
-TRVShopItemOutputUIData::TRVShopItemOutputUIData(const TRVShopItemOutputUIData& other)
-    : TRVOutputUIData()
-{
-    *this = other;
-}
+TRVShopItemOutputUIData::TRVShopItemOutputUIData(const TRVShopItemOutputUIData& other) : TRVOutputUIData(), d(other.d) {}
 
 TRVShopItemOutputUIData& TRVShopItemOutputUIData::operator=(const TRVShopItemOutputUIData& other)
 {
-    m_storeID = other.m_storeID;
-    m_deptCode = other.m_deptCode;
-    m_virtualAddr = other.m_virtualAddr;
-    m_storeName = other.m_storeName;
-    m_address = other.m_address;
-    m_storeImageUrl = other.m_storeImageUrl;
-    m_phone = other.m_phone;
-    m_serviceContent = other.m_serviceContent;
-    m_supportPay = other.m_supportPay;
-    m_longitude = other.m_longitude;
-    m_latitude = other.m_latitude;
-    m_distance = other.m_distance;
+    d = other.d;
     return *this;
 }
+
+TRVShopItemOutputUIData::~TRVShopItemOutputUIData() = default;

@@ -3,37 +3,58 @@
 #include "DataController/Common/TRVOutputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopField.h"
 
+#include <QSharedData>
+#include <QSharedDataPointer>
+
 // The three-character service flags the screens turn into icons: takes
 // shipments to send, keeps shipments for pick-up, collects payment. None when
 // either code is missing or empty, or the services code is outside 0 to 9.
 TRVShopText TRVShopServiceDisplayTemplate(const TRVShopText& serviceContent, const TRVShopText& supportPay);
 
+// The twelve texts every service point of a list holds, as X(getter, setter).
+#define TRV_SHOP_ITEM_FIELDS(X)                                                                              \
+    X(storeID, setStoreID)                                                                                   \
+    X(deptCode, setDeptCode)                                                                                 \
+    X(virtualAddr, setVirtualAddr)                                                                           \
+    X(storeName, setStoreName)                                                                               \
+    X(address, setAddress)                                                                                   \
+    X(storeImageUrl, setStoreImageUrl)                                                                       \
+    X(phone, setPhone)                                                                                       \
+    X(serviceContent, setServiceContent)                                                                     \
+    X(supportPay, setSupportPay)                                                                             \
+    X(longitude, setLongitude)                                                                               \
+    X(latitude, setLatitude)                                                                                 \
+    X(distance, setDistance)
+
 // One service point of a list. The three item kinds share these fields; a
-// copy carries the fields, never the reply's status or message.
+// copy carries the fields, never the reply's status or message. Copies share
+// the fields until one of them is changed: a page of thousands of points goes
+// from an answer to a screen's list, or to another item kind, without copying
+// each text of each point.
 class TRVShopItemOutputUIData : public TRVOutputUIData
 {
-    TRV_SHOP_FIELD(TRVShopText, storeID, setStoreID)
-    TRV_SHOP_FIELD(TRVShopText, deptCode, setDeptCode)
-    TRV_SHOP_FIELD(TRVShopText, virtualAddr, setVirtualAddr)
-    TRV_SHOP_FIELD(TRVShopText, storeName, setStoreName)
-    TRV_SHOP_FIELD(TRVShopText, address, setAddress)
-    TRV_SHOP_FIELD(TRVShopText, storeImageUrl, setStoreImageUrl)
-    TRV_SHOP_FIELD(TRVShopText, phone, setPhone)
-    TRV_SHOP_FIELD(TRVShopText, serviceContent, setServiceContent)
-    TRV_SHOP_FIELD(TRVShopText, supportPay, setSupportPay)
-    TRV_SHOP_FIELD(TRVShopText, longitude, setLongitude)
-    TRV_SHOP_FIELD(TRVShopText, latitude, setLatitude)
-    TRV_SHOP_FIELD(TRVShopText, distance, setDistance)
-
 public:
-    TRVShopItemOutputUIData() = default;
+    TRVShopItemOutputUIData();
     TRVShopItemOutputUIData(const TRVShopItemOutputUIData& other);
     TRVShopItemOutputUIData& operator=(const TRVShopItemOutputUIData& other);
+    ~TRVShopItemOutputUIData() override;
 
-    TRVShopText serviceDisplayTemplate() const
+#define TRV_SHOP_ITEM_ACCESS(name, setter)                                                                   \
+    const TRVShopText& name() const { return d->name; }                                                     \
+    void setter(const TRVShopText& value) { d->name = value; }
+    TRV_SHOP_ITEM_FIELDS(TRV_SHOP_ITEM_ACCESS)
+#undef TRV_SHOP_ITEM_ACCESS
+
+    TRVShopText serviceDisplayTemplate() const { return TRVShopServiceDisplayTemplate(d->serviceContent, d->supportPay); }
+
+private:
+    struct Fields : QSharedData
     {
-        return TRVShopServiceDisplayTemplate(m_serviceContent, m_supportPay);
-    }
+#define TRV_SHOP_ITEM_TEXT(name, setter) TRVShopText name;
+        TRV_SHOP_ITEM_FIELDS(TRV_SHOP_ITEM_TEXT)
+#undef TRV_SHOP_ITEM_TEXT
+    };
+    QSharedDataPointer<Fields> d;
 };
 
 // A point of the nearby and followed lists.
