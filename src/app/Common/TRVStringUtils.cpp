@@ -193,13 +193,18 @@ qint64 TRVStringUtils::integerValue(const QString& text)
 {
     // A plain number of up to eighteen digits, the common case, is read at once:
     // lists read a count from every entry of a long answer.
-    if (!text.isEmpty() && text.size() <= 18) {
+    const qsizetype size = text.size();
+    if (size > 0 && size <= 18) {
         const QChar* const chars = text.constData();
         qint64 value = 0;
         qsizetype i = 0;
-        for (; i < text.size() && chars[i].unicode() >= u'0' && chars[i].unicode() <= u'9'; ++i)
-            value = value * 10 + (chars[i].unicode() - u'0');
-        if (i == text.size())
+        for (; i < size; ++i) {
+            const unsigned digit = unsigned(chars[i].unicode()) - u'0';
+            if (digit > 9)
+                break;
+            value = value * 10 + digit;
+        }
+        if (i == size)
             return value;
     }
     bool negative = false;
