@@ -251,6 +251,14 @@ TRVShopListOutputUIData listAnswer(const QString& status, const QString& message
     return answer;
 }
 
+// An answer that brings no point, and the alerts it leaves on screen.
+struct PointlessAnswer
+{
+    const char* name;
+    QString status;
+    QStringList alerts;
+};
+
 // Refusals keep the pins; "0" and "2" say the server's words, an empty
 // status (a failed exchange) says nothing; an empty list clears the pins
 // but keeps the card.
@@ -259,12 +267,7 @@ TEST_F(ShopScreensTest, ListAnswersThatBringNoPointsKeepTheCard)
     auto* map = new TRVShopMapViewController;
     show(map);
     locateAt(map, kZhangjiang, QStringLiteral("021"));
-    const struct
-    {
-        const char* name;
-        QString status;
-        QStringList alerts;
-    } refusals[] = {
+    const PointlessAnswer refusals[] = {
         {"refused", QStringLiteral("0"), {QStringLiteral("|暂无服务")}},
         {"refused too", QStringLiteral("2"), {QStringLiteral("|暂无服务")}},
         {"failed exchange", QString(), {}},
@@ -289,6 +292,77 @@ TEST_F(ShopScreensTest, ListAnswersThatBringNoPointsKeepTheCard)
     EXPECT_TRUE(map->mapView()->annotations().isEmpty());
     EXPECT_EQ(map->shopInfoHeight(), TRVShopMapViewController::CardHeight);
     EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("浦东张江服务点")) << "the card keeps its point";
+}
+
+// The self pick-up choice's answers that bring no point (a refusal, a failed
+// exchange) leave its rows as they were: nothing is laid out again, and a
+// refusal says the server's words.
+TEST_F(ShopScreensTest, SelfPickupAnswersThatBringNoPointLeaveTheRowsAsTheyWere)
+{
+    auto* choice = new HeightsAskedOf<TRVShopTransferViewController>;
+    choice->setWaybillID(QStringLiteral("612345678902"));
+    show(choice);
+    const TRVHttpQueue& queue = facade.service.httpQueue();
+    ASSERT_TRUE(waitFor([&queue] { return queue.activeOperationCount() == 0; })) << "the choice's own requests answered";
+    ui::user::settle();
+    QList<TRVShopTransferItemOutputUIData> proposed;
+    QList<TRVShopSummaryItemOutputUIData> followed;
+    for (int i = 0; i < 3; ++i) {
+        TRVShopTransferItemOutputUIData point;
+        point.setStoreID(QStringLiteral("T%1").arg(i));
+        point.setStoreName(QStringLiteral("张江第%1服务点").arg(i + 1));
+        proposed << point;
+        TRVShopSummaryItemOutputUIData mine;
+        mine.setStoreID(QStringLiteral("M%1").arg(i));
+        mine.setStoreName(QStringLiteral("我关注的第%1服务点").arg(i + 1));
+        followed << mine;
+    }
+    TRVShopTransferListOutputUIData page;
+    page.setStatus(QStringLiteral("1"));
+    page.setStores(proposed);
+    page.setTicket(choice->answerTickets().hold(TRVAnswerTicket(9101)));
+    choice->TRVDataController_GetTransferDeliveryShopListDidFinished(&page);
+    TRVShopListOutputUIData mine = listAnswer(QStringLiteral("1"));
+    mine.setResults(followed);
+    mine.setTicket(choice->answerTickets().hold(TRVAnswerTicket(9102)));
+    choice->TRVDataController_GetMyShopListDidFinished(&mine);
+    ui::user::settle();
+    const qsizetype proposedBefore = choice->shops().size();
+    const qsizetype followedBefore = choice->myShops().size();
+    ASSERT_GE(proposedBefore, 3);
+    ASSERT_GE(followedBefore, 3);
+
+    const PointlessAnswer refusals[] = {
+        {"refused", QStringLiteral("0"), {QStringLiteral("|暂无服务")}},
+        {"failed exchange", QString(), {}},
+    };
+    quint64 ticket = 9200;
+    for (const auto& r : refusals) {
+        for (const bool ofFollowed : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (ofFollowed ? ", followed points" : ", proposed points"));
+            choice->heightsAsked = 0;
+            if (ofFollowed) {
+                const TRVShopListOutputUIData answer = listAnswer(r.status, QStringLiteral("暂无服务"));
+                answer.setTicket(choice->answerTickets().hold(TRVAnswerTicket(++ticket)));
+                choice->TRVDataController_GetMyShopListDidFinished(&answer);
+            } else {
+                TRVShopTransferListOutputUIData answer;
+                answer.setStatus(r.status);
+                answer.setMessage(QStringLiteral("暂无服务"));
+                answer.setTicket(choice->answerTickets().hold(TRVAnswerTicket(++ticket)));
+                choice->TRVDataController_GetTransferDeliveryShopListDidFinished(&answer);
+            }
+            ui::user::settle();
+            EXPECT_EQ(alertsOnScreen(), r.alerts);
+            EXPECT_EQ(choice->shops().size(), proposedBefore);
+            EXPECT_EQ(choice->myShops().size(), followedBefore);
+            EXPECT_EQ(choice->heightsAsked, 0) << "no row laid out again";
+            EXPECT_TRUE(!choice->loadingView() || !choice->loadingView()->isVisible()) << "the wait ends";
+            for (ui::ChoiceView* alert : ui::user::choicesOnScreen())
+                alert->dismissWithClickedButtonIndex(0, false);
+            ui::user::settle();
+        }
+    }
 }
 
 // Where no point stands near and no district's centre lies in the map's small

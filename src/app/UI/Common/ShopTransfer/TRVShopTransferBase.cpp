@@ -80,11 +80,13 @@ void TRVShopTransferBase::TRVDataController_GetMyShopListDidFinished(const TRVOu
 {
     if (!answerTickets().take(data))
         return;
-    if (const auto* list = recordAs<TRVShopListOutputUIData>(data)) {
+    const auto* list = recordAs<TRVShopListOutputUIData>(data);
+    // An answer that brings no point (a refusal, a failed exchange) leaves the rows as they are.
+    if (list && !list->results().isEmpty()) {
         for (const TRVShopSummaryItemOutputUIData& shop : list->results())
             m_aryMyShops.append(shop);
+        m_tableView->reloadData();
     }
-    m_tableView->reloadData();
     alertTransferRefusal(this, data);
 }
 
@@ -119,11 +121,13 @@ void TRVShopTransferBase::takeTransferShops(const TRVOutputUIData* data, const Q
         return; // another screen's list
     showLoadingView(false);
     // Taken in place of nothing, the answer's points are shared, not copied one by one.
-    if (m_aryShops.isEmpty())
-        m_aryShops = shops;
-    else
-        m_aryShops.append(shops);
-    m_tableView->reloadData();
+    if (!shops.isEmpty()) {
+        if (m_aryShops.isEmpty())
+            m_aryShops = shops;
+        else
+            m_aryShops.append(shops);
+        m_tableView->reloadData();
+    }
     alertTransferRefusal(this, data);
 }
 
