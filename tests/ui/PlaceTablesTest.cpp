@@ -1,8 +1,14 @@
 #include "location/PlaceTables.h"
 
+#include "location/Gazetteer.h"
+#include "location/ServerDatum.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QtNumeric>
+
+#include <cstdlib>
 
 using namespace platform;
 
@@ -74,4 +80,76 @@ TEST(PlaceTables, EachTableHoldsItsKindOfName)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(bundledPlaceTable(c.table).contains(QString::fromUtf8(c.name)), c.held);
     }
+}
+
+// The mainland's cells say of every point what the gazetteer says of it, wherever they answer:
+// a position is then sent in the datum it would have been sent in had the gazetteer been read.
+// Points of a fine grid over the mainland and its neighbours' borders and coasts, and on the
+// cells' own edges, against placeAt.
+TEST(PlaceTables, TheMainlandCellsSayWhatTheGazetteerSaysWhereverTheyAnswer)
+{
+    const Gazetteer& gazetteer = Gazetteer::bundled();
+    const QByteArray cells = bundledMainlandCells();
+    ASSERT_EQ(cells, gazetteer.countryCells(QLatin1String(kMainlandCountryId))) << "the bundled gazetteer's";
+    qsizetype answered = 0, asked = 0;
+    const auto check = [&](double latitude, double longitude) {
+        const int cell = Gazetteer::cellAt(latitude, longitude);
+        ASSERT_GE(cell, 0);
+        const char said = cells.at(cell);
+        if (said == '?') {
+            ++asked;
+            return;
+        }
+        ++answered;
+        const GazetteerChain chain = gazetteer.placeAt(latitude, longitude);
+        const bool mainland = chain.country && chain.country->id == QLatin1String(kMainlandCountryId);
+        ASSERT_EQ(said == 'Y', mainland) << latitude << ", " << longitude;
+    };
+    // Every 0.047 degrees (some 5 km, not a divisor of the cells' half degree).
+    for (double latitude = 3.0; latitude <= 54.0; latitude += 0.047)
+        for (double longitude = 72.0; longitude <= 136.0; longitude += 0.047)
+            ASSERT_NO_FATAL_FAILURE(check(latitude, longitude));
+    // The cells' own edges and corners, and a hair inside them.
+    for (double latitude = 3.0; latitude <= 54.0; latitude += 0.5)
+        for (double longitude = 72.0; longitude <= 136.0; longitude += 0.5)
+            for (const double d : {0.0, 0.00005, 0.49995})
+                ASSERT_NO_FATAL_FAILURE(check(latitude + d, longitude + d));
+    EXPECT_GT(answered, 4 * asked) << "most points answered by their cell";
+
+    const struct
+    {
+        const char* where;
+        double latitude, longitude;
+        char said;
+    } places[] = {
+        {"Tiananmen", 39.9087, 116.3975, 'Y'},
+        {"the middle of Sichuan", 30.5, 103.0, 'Y'},
+        {"the Pacific", 10.0, 160.0, 'N'},
+        {"Ulaanbaatar", 47.92, 106.92, 'N'},
+        {"Wan Chai station, by Shenzhen's border", 22.2776, 114.1730, '?'},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.where);
+        EXPECT_EQ(cells.at(Gazetteer::cellAt(p.latitude, p.longitude)), p.said);
+    }
+    EXPECT_EQ(Gazetteer::cellAt(91.0, 0.0), -1);
+    EXPECT_EQ(Gazetteer::cellAt(qQNaN(), 0.0), -1);
+}
+
+// A mainland position, and one far from the mainland, go out in the server's datum without the
+// gazetteer being read: a screen that sends one as the first of a process waits for no reading.
+// Run in a process of its own, which has read nothing yet.
+TEST(PlaceTables, APositionFarFromAnyLineIsSentWithoutReadingTheGazetteer)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto sendTwo = [] {
+        if (Gazetteer::bundledReadBegun())
+            std::_Exit(3);
+        const GeoCoordinate beijing{39.9087, 116.3975};
+        const GeoCoordinate pacific{10.0, 160.0};
+        const bool right = serverFromWgs84(beijing) == gcj02FromWgs84(beijing) && serverFromWgs84(pacific) == pacific;
+        std::_Exit(!right ? 2 : Gazetteer::bundledReadBegun() ? 1 : 0);
+    };
+    EXPECT_EXIT(sendTwo(), testing::ExitedWithCode(0), "")
+        << "3: read before, 2: a position sent in the wrong datum, 1: the gazetteer read";
 }

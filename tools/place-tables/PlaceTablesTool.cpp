@@ -1,9 +1,12 @@
 // Writes the tables of the places' names (platform::PlaceTable) that the build
 // bundles with the UI kit, each derived from the gazetteer and kept as a set of
 // texts looked up where it lies (platform::SortedTexts), and the places the
-// maps name on their ground (platform::groundPlacesBytes).
+// maps name on their ground (platform::groundPlacesBytes), and the cells where every point
+// lies, or none lies, in the mainland (platform::Gazetteer::countryCells).
 //   trv_place_tables <gazetteer.bin> <folder>
+#include "location/Gazetteer.h"
 #include "location/PlaceTables.h"
+#include "location/ServerDatum.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +42,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "trv_place_tables: cannot write %s\n", qPrintable(out.fileName()));
             return 1;
         }
+    }
+    // Where the mainland lies, cell by cell, from the gazetteer read whole.
+    const std::optional<platform::Gazetteer> whole = platform::Gazetteer::fromData(data);
+    const QByteArray cells = whole ? whole->countryCells(QLatin1String(platform::kMainlandCountryId)) : QByteArray();
+    QFile cellsFile(folder.filePath(platform::mainlandCellsFileName()));
+    if (!cells.contains('Y') || !cellsFile.open(QIODevice::WriteOnly) || cellsFile.write(cells) != cells.size()) {
+        std::fprintf(stderr, "trv_place_tables: cannot write %s\n", qPrintable(cellsFile.fileName()));
+        return 1;
     }
     const QList<platform::GazetteerGroundPlace> ground = platform::Gazetteer::groundPlacesOf(data);
     QFile out(folder.filePath(platform::groundPlacesFileName()));

@@ -568,6 +568,29 @@ GazetteerChain Gazetteer::placeHolding(double latitude, double longitude) const
     return place >= 0 ? chainOf(place) : GazetteerChain();
 }
 
+int Gazetteer::cellAt(double latitude, double longitude)
+{
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 ||
+        std::abs(longitude) > 180)
+        return -1;
+    return GazetteerOutlines::cellOf(static_cast<qint32>(std::lround(longitude * kGazetteerUnit)),
+                                     static_cast<qint32>(std::lround(latitude * kGazetteerUnit)));
+}
+
+QByteArray Gazetteer::countryCells(const QString& countryId) const
+{
+    const auto ofCountry = [&](int place) {
+        const GazetteerChain chain = chainOf(place);
+        return chain.country && chain.country->id == countryId;
+    };
+    QByteArray cells(GazetteerOutlines::cellCount(), 'N');
+    for (int cell = 0; cell < cells.size(); ++cell) {
+        const GazetteerOutlines::CellKind kind = m_land.kindOfCell(cell, ofCountry);
+        cells[cell] = kind == GazetteerOutlines::CellKind::All ? 'Y' : kind == GazetteerOutlines::CellKind::Some ? '?' : 'N';
+    }
+    return cells;
+}
+
 GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
 {
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 ||

@@ -140,6 +140,13 @@ public:
     // The district (or country) whose outline holds a WGS-84 point, with no reach past the
     // outlines: an empty chain on a shore, in a gap between outlines or at sea.
     GazetteerChain placeHolding(double latitude, double longitude) const;
+    // The cell of the outlines' index a WGS-84 point falls in (placeAt reads that cell's lines);
+    // -1 for no position, where placeAt gives an empty chain.
+    static int cellAt(double latitude, double longitude);
+    // A byte for each cell of the index: 'Y' where placeAt gives every point of the cell the
+    // country `countryId`, 'N' where it gives none of them that country, '?' where it differs
+    // within the cell (a line crosses it or passes within reach).
+    QByteArray countryCells(const QString& countryId) const;
     // The most particular country, province, city or district an address names,
     // in simplified or traditional characters, in English or by another name
     // (Macau's Portuguese: "Freguesia da Sé"), with or without its kind ("南京",

@@ -1,7 +1,9 @@
 #include "location/GazetteerOutlines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace platform {
 
@@ -34,6 +36,125 @@ int gazetteerRow(qint32 y)
 int GazetteerOutlines::cellOf(qint32 x, qint32 y)
 {
     return gazetteerRow(y) * kColumns + gazetteerColumn(x);
+}
+
+int GazetteerOutlines::cellCount()
+{
+    return kCells;
+}
+
+// Only the outlines a cell lists can give its points a place: those holding a point of it, and
+// those whose line comes within reach of one. An outline whose line comes nowhere near the cell
+// holds all of it or none, as it holds its centre.
+GazetteerOutlines::CellKind GazetteerOutlines::kindOfCell(int cell, const std::function<bool(int place)>& ofKind) const
+{
+    if (m_outlines.empty() || cell < 0 || cell >= kCells)
+        return CellKind::None;
+    const qint32 west = kWest + cell % kColumns * kCell;
+    const qint32 south = kSouth + cell / kColumns * kCell;
+    const qint32 east = west + kCell;
+    const qint32 north = south + kCell;
+    // placeNearest shortens a degree of longitude to its length at the point's latitude: east and
+    // west, a line reaches further from the equator.
+    const double farthest = std::min(89.0, std::max(std::abs(south), std::abs(north)) / 1e4 + 0.1);
+    const auto reachX = static_cast<qint32>(std::ceil(kReach / std::cos(farthest * std::numbers::pi / 180))) + 1;
+    const qint32 centreX = west + kCell / 2;
+    const qint32 centreY = south + kCell / 2;
+    const auto near = [&](const Ring& ring) {
+        bool found = false;
+        forEdgesAround(ring, south - kReach, north + kReach, [&](const Point& a, const Point& b) {
+            found = found || (std::max(a.x, b.x) >= west - reachX && std::min(a.x, b.x) <= east + reachX &&
+                              std::max(a.y, b.y) >= south - kReach && std::min(a.y, b.y) <= north + kReach);
+        });
+        return found;
+    };
+    bool some = false;
+    bool all = true;
+    bool heldWhole = false;
+    std::vector<int> nearRings;
+    for (int k = m_cellStarts[cell]; k < m_cellStarts[cell + 1];) {
+        const int outline = m_rings[m_cellRings[k]].outline;
+        bool nearCell = false;
+        bool holdsCentre = false;
+        for (; k < m_cellStarts[cell + 1] && m_rings[m_cellRings[k]].outline == outline; ++k) {
+            const Ring& ring = m_rings[m_cellRings[k]];
+            if (near(ring)) {
+                nearCell = true;
+                nearRings.push_back(m_cellRings[k]);
+            }
+            if (ring.box.contains(centreX, centreY) && crossingsOdd(ring, centreX, centreY))
+                holdsCentre = !holdsCentre;
+        }
+        if (!nearCell && !holdsCentre)
+            continue;
+        heldWhole = heldWhole || !nearCell;
+        if (ofKind(m_outlines[outline].place))
+            some = true;
+        else
+            all = false;
+    }
+    if (!some)
+        return CellKind::None;
+    if (!all)
+        return CellKind::Some;
+    return heldWhole || covers(cell, nearRings, west, south, kCell) ? CellKind::All : CellKind::Some;
+}
+
+// Whether every point of a square ([west, west + side] by [south, south + side]) in `cell` is held
+// by an outline or lies within reach of a line, as placeHolding and placeNearest see them, where
+// `near` are the only rings whose lines come within reach of the cell. A square is covered when
+// its centre lies within reach of a line by more than half its diagonal, or inside an outline
+// farther than that from its lines; else its quarters are tried, down to some 200 metres.
+bool GazetteerOutlines::covers(int cell, const std::vector<int>& near, qint32 west, qint32 south, qint32 side) const
+{
+    // Half the diagonal, and a margin for the rounding of the centre and for the shortening of a
+    // degree of longitude, which varies across the square.
+    const double half = side * std::numbers::sqrt2 / 2 + 5;
+    const qint32 x = west + side / 2;
+    const qint32 y = south + side / 2;
+    if (half < kReach) {
+        // placeNearest reads a ring only where its box lies within reach, unshortened: a ring
+        // whose box lies that near the centre is read at every point of the square.
+        const double xScale = std::cos(y / 1e4 * std::numbers::pi / 180);
+        const auto boxReach = static_cast<qint32>(kReach - half);
+        for (const int r : near)
+            if (m_rings[r].box.within(x, y, boxReach) &&
+                std::sqrt(squaredDistance(m_rings[r], x, y, xScale)) + half < kReach)
+                return true;
+        // Inside an outline, farther from its lines than the corners are from the centre
+        // (unshortened: holding is a matter of crossing lines, not of distance). Every ring the
+        // cell lists counts for the parity; only the near ones can come that close.
+        int outline = -1;
+        bool odd = false;
+        const auto heldByOutline = [&] {
+            if (!odd)
+                return false;
+            double boundary = std::numeric_limits<double>::max();
+            for (const int r : near)
+                if (m_rings[r].outline == outline)
+                    boundary = std::min(boundary, squaredDistance(m_rings[r], x, y, 1.0));
+            return std::sqrt(boundary) > half;
+        };
+        for (int k = m_cellStarts[cell]; k < m_cellStarts[cell + 1]; ++k) {
+            const Ring& ring = m_rings[m_cellRings[k]];
+            if (ring.outline != outline) {
+                if (heldByOutline())
+                    return true;
+                outline = ring.outline;
+                odd = false;
+            }
+            if (ring.box.contains(x, y) && crossingsOdd(ring, x, y))
+                odd = !odd;
+        }
+        if (heldByOutline())
+            return true;
+    }
+    if (side < 300)
+        return false;
+    const qint32 quarter = side / 2;
+    return covers(cell, near, west, south, quarter + 1) && covers(cell, near, west + quarter, south, side - quarter) &&
+           covers(cell, near, west, south + quarter, quarter + 1) &&
+           covers(cell, near, west + quarter, south + quarter, side - quarter);
 }
 
 bool GazetteerOutlines::addRing(int place, bool country, std::vector<Point> points)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -33,6 +34,21 @@ public:
 
     // Some 5 km: a shore, or a gap left between two outlines.
     static constexpr qint32 kReach = 450;
+
+    // The index's cells: the one a point falls in, and how many there are.
+    static int cellOf(qint32 x, qint32 y);
+    static int cellCount();
+    // Of one kind of place (a country's), what placeHolding, then placeNearest, give the points
+    // of a cell: All where every point lies in a place of that kind, None where none does, Some
+    // where the cell cannot say (lines of that kind and of another come within reach of it, or
+    // lines of that kind with no land holding the whole cell).
+    enum class CellKind
+    {
+        None,
+        All,
+        Some,
+    };
+    CellKind kindOfCell(int cell, const std::function<bool(int place)>& ofKind) const;
 
 private:
     struct Box
@@ -68,10 +84,10 @@ private:
     void forEdgesAround(const Ring& ring, qint32 south, qint32 north, Visit visit) const;
     bool crossingsOdd(const Ring& ring, qint32 x, qint32 y) const;
     double squaredDistance(const Ring& ring, qint32 x, qint32 y, double xScale) const;
+    bool covers(int cell, const std::vector<int>& near, qint32 west, qint32 south, qint32 side) const;
     void indexStrips(Ring& ring);
     void indexCells();
     void markWholeCells();
-    static int cellOf(qint32 x, qint32 y);
 
     std::vector<Point> m_points;
     std::vector<Ring> m_rings;

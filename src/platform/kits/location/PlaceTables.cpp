@@ -198,18 +198,44 @@ QString groundPlacesFileName()
     return QStringLiteral("ground-places.bin");
 }
 
-QList<GazetteerGroundPlace> bundledGroundPlaces()
+namespace {
+
+// A file the build bundled beside the tables, where it lies in the program when the bundle kept
+// it whole (`whereItLies`), else uncompressed; empty, with `without` said in the log, where
+// nothing is bundled there.
+QByteArray bundledFile(const QString& fileName, const char* without, bool* whereItLies = nullptr)
 {
-    const QString path = QStringLiteral(":/place-tables/") + groundPlacesFileName();
+    const QString path = QStringLiteral(":/place-tables/") + fileName;
     const QResource resource(path);
     if (!resource.isValid()) {
-        qWarning("%s: not bundled; maps will name no place on their ground", qUtf8Printable(path));
+        qWarning("%s: not bundled; %s", qUtf8Printable(path), without);
         return {};
     }
-    if (resource.compressionAlgorithm() != QResource::NoCompression)
-        return groundPlacesOfBytes(resource.uncompressedData());
-    return readGroundPlaces(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()),
-                            true);
+    const bool raw = resource.compressionAlgorithm() == QResource::NoCompression;
+    if (whereItLies)
+        *whereItLies = raw;
+    return raw ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+               : resource.uncompressedData();
+}
+
+} // namespace
+
+QList<GazetteerGroundPlace> bundledGroundPlaces()
+{
+    bool whereItLies = false;
+    const QByteArray bytes = bundledFile(groundPlacesFileName(), "maps will name no place on their ground", &whereItLies);
+    return bytes.isEmpty() ? QList<GazetteerGroundPlace>() : readGroundPlaces(bytes, whereItLies);
+}
+
+QString mainlandCellsFileName()
+{
+    return QStringLiteral("mainland-cells.bin");
+}
+
+// Read where it lies: a byte a cell, looked up as they are.
+QByteArray bundledMainlandCells()
+{
+    return bundledFile(mainlandCellsFileName(), "a position's datum is told by the gazetteer alone");
 }
 
 } // namespace platform

@@ -69,4 +69,12 @@ QList<GazetteerGroundPlace> groundPlacesOfBytes(const QByteArray& bytes);
 QString groundPlacesFileName();
 QList<GazetteerGroundPlace> bundledGroundPlaces();
 
+// The cells of the gazetteer's index where every point lies in the mainland, or none does
+// (Gazetteer::countryCells of the mainland), which the build keeps beside the tables: a
+// position's datum is told by its cell before the gazetteer is read, which a screen opened
+// first would otherwise wait for. The file the build writes them to, and those it bundled
+// (empty, said in the log, in a program without the UI kit's bundle).
+QString mainlandCellsFileName();
+QByteArray bundledMainlandCells();
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "location/ServerDatum.h"
 
 #include "location/Gazetteer.h"
+#include "location/PlaceTables.h"
 
 #include <QString>
 
@@ -36,11 +37,19 @@ double shiftEastward(double x, double y)
 
 bool inMainland(const GazetteerChain& chain)
 {
-    return chain.country && chain.country->id == QLatin1String("CN");
+    return chain.country && chain.country->id == QLatin1String(kMainlandCountryId);
 }
 
+// Most of the mainland, and the world away from it, is told by the cell the point falls in, as
+// the build found it in the gazetteer: only a point near a line waits for the gazetteer itself.
 bool inMainland(const GeoCoordinate& wgs84)
 {
+    static const QByteArray cells = bundledMainlandCells();
+    const int cell = Gazetteer::cellAt(wgs84.latitude, wgs84.longitude);
+    if (cell < 0)
+        return false;
+    if (cell < cells.size() && cells.at(cell) != '?')
+        return cells.at(cell) == 'Y';
     return inMainland(Gazetteer::bundled().placeAt(wgs84.latitude, wgs84.longitude));
 }
 

@@ -10,6 +10,9 @@ namespace platform {
 // and differently at each place. Inside the application every position is WGS-84; these are for
 // the edges where another datum is spoken.
 
+// The gazetteer's id of the country whose points the server keeps in its own datum.
+inline constexpr char kMainlandCountryId[] = "CN";
+
 // The formula itself, wherever the point is.
 GeoCoordinate gcj02FromWgs84(const GeoCoordinate& wgs84);
 // Its inverse, iterated until the point maps back to within a centimetre.
