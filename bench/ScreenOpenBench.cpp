@@ -102,7 +102,6 @@
 #include <QWebEngineView>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -283,23 +282,18 @@ void AddressBookPlain(benchmark::State& state)
 // latest step that wraps over lines; each row its own texts.
 const QList<TRVSendWaybillOrderSummaryItemOutputUIData>& sentRows(int rows)
 {
-    static std::map<int, QList<TRVSendWaybillOrderSummaryItemOutputUIData>> made;
-    QList<TRVSendWaybillOrderSummaryItemOutputUIData>& list = made[rows];
-    if (list.isEmpty()) {
-        for (int i = 0; i < rows; ++i) {
-            TRVSendWaybillOrderSummaryItemOutputUIData row;
-            row.setWaybillID(QString::number(712300000000LL + i));
-            row.setWaybillStatus(QStringLiteral("4"));
-            row.setSourceCityName(QStringLiteral("克孜勒苏柯尔克孜自治州"));
-            row.setDestCityName(QStringLiteral("博尔塔拉蒙古自治州"));
-            row.setRouteMsg(QStringLiteral("快件已到达 克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇第%1营业部，"
-                                           "正由派件员送往博尔塔拉蒙古自治州")
-                                .arg(i));
-            row.setScanDateTime(QStringLiteral("2026-12-16 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')));
-            list.append(row);
-        }
-    }
-    return list;
+    return rowsMadeOnce<TRVSendWaybillOrderSummaryItemOutputUIData>("Sent", rows, [](int i) {
+        TRVSendWaybillOrderSummaryItemOutputUIData row;
+        row.setWaybillID(QString::number(712300000000LL + i));
+        row.setWaybillStatus(QStringLiteral("4"));
+        row.setSourceCityName(QStringLiteral("克孜勒苏柯尔克孜自治州"));
+        row.setDestCityName(QStringLiteral("博尔塔拉蒙古自治州"));
+        row.setRouteMsg(QStringLiteral("快件已到达 克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇第%1营业部，"
+                                       "正由派件员送往博尔塔拉蒙古自治州")
+                            .arg(i));
+        row.setScanDateTime(QStringLiteral("2026-12-16 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')));
+        return row;
+    });
 }
 
 void openSentList(benchmark::State& state, const std::string& name, int rows)
@@ -338,20 +332,15 @@ void SentListPlain(benchmark::State& state)
 // Service points at their longest: a long name and an address over lines.
 const QList<TRVShopSummaryItemOutputUIData>& listedPoints(int count)
 {
-    static std::map<int, QList<TRVShopSummaryItemOutputUIData>> made;
-    QList<TRVShopSummaryItemOutputUIData>& points = made[count];
-    if (points.isEmpty()) {
-        for (int i = 0; i < count; ++i) {
-            TRVShopSummaryItemOutputUIData shop;
-            shop.setStoreID(QString::number(8000 + i));
-            shop.setStoreName(QStringLiteral("克孜勒苏柯尔克孜自治州阿克陶县第%1服务点").arg(i + 1));
-            shop.setAddress(QStringLiteral("克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇科苑路%1号创新大厦东座一层").arg(i));
-            shop.setLatitude(QStringLiteral("31.200000"));
-            shop.setLongitude(QStringLiteral("121.440000"));
-            points.append(shop);
-        }
-    }
-    return points;
+    return rowsMadeOnce<TRVShopSummaryItemOutputUIData>("ListedPoints", count, [](int i) {
+        TRVShopSummaryItemOutputUIData shop;
+        shop.setStoreID(QString::number(8000 + i));
+        shop.setStoreName(QStringLiteral("克孜勒苏柯尔克孜自治州阿克陶县第%1服务点").arg(i + 1));
+        shop.setAddress(QStringLiteral("克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇科苑路%1号创新大厦东座一层").arg(i));
+        shop.setLatitude(QStringLiteral("31.200000"));
+        shop.setLongitude(QStringLiteral("121.440000"));
+        return shop;
+    });
 }
 
 void openServicePointList(benchmark::State& state, const std::string& name, int count)

@@ -45,11 +45,11 @@
 #include "fakes/FakeContactStore.h"
 #include "table/TableView.h"
 
+#include "ScreenListRows.h"
 #include "ScreenOpening.h"
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <string>
 
 namespace {
@@ -79,22 +79,17 @@ QString longText(int i)
 // Service points at their longest: a long name and an address over lines.
 template <class Point> const QList<Point>& pointsOf(int count)
 {
-    static std::map<int, QList<Point>> made;
-    QList<Point>& points = made[count];
-    if (points.isEmpty()) {
-        for (int i = 0; i < count; ++i) {
-            Point shop;
-            shop.setStoreID(QString::number(8000 + i));
-            shop.setStoreName(QStringLiteral("克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇第%1服务点").arg(i + 1));
-            shop.setAddress(longPlace(i));
-            shop.setLatitude(QStringLiteral("31.200000"));
-            shop.setLongitude(QStringLiteral("121.440000"));
-            shop.setDistance(QString::number(1000000 + i));
-            shop.setServiceContent(QStringLiteral("0"));
-            points.append(shop);
-        }
-    }
-    return points;
+    return rowsMadeOnce<Point>("Points", count, [](int i) {
+        Point shop;
+        shop.setStoreID(QString::number(8000 + i));
+        shop.setStoreName(QStringLiteral("克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇第%1服务点").arg(i + 1));
+        shop.setAddress(longPlace(i));
+        shop.setLatitude(QStringLiteral("31.200000"));
+        shop.setLongitude(QStringLiteral("121.440000"));
+        shop.setDistance(QString::number(1000000 + i));
+        shop.setServiceContent(QStringLiteral("0"));
+        return shop;
+    });
 }
 const QList<TRVShopSummaryItemOutputUIData>& points(int count) { return pointsOf<TRVShopSummaryItemOutputUIData>(count); }
 
@@ -230,22 +225,17 @@ TRV_POINT_LIST_CASES(HongKongSelfPickup, openHongKongSelfPickup)
 // Shipment messages: a title over two lines and a text over several.
 const QList<TRVMessageItemOutputUIData>& messages(int count)
 {
-    static std::map<int, QList<TRVMessageItemOutputUIData>> made;
-    QList<TRVMessageItemOutputUIData>& list = made[count];
-    if (list.isEmpty()) {
-        for (int i = 0; i < count; ++i) {
-            TRVMessageItemOutputUIData message;
-            message.setMessageID(QString::number(500000 + i));
-            message.setWaybillID(QString::number(612300000000LL + i));
-            message.setMessageType(QStringLiteral("1"));
-            message.setTitle(QStringLiteral("您的快件已到达克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇第%1服务点").arg(i + 1));
-            message.setContent(longText(i));
-            message.setCreateTime(QStringLiteral("2026-12-16 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')));
-            message.setIsRead(QStringLiteral("1"));
-            list.append(message);
-        }
-    }
-    return list;
+    return rowsMadeOnce<TRVMessageItemOutputUIData>("Messages", count, [](int i) {
+        TRVMessageItemOutputUIData message;
+        message.setMessageID(QString::number(500000 + i));
+        message.setWaybillID(QString::number(612300000000LL + i));
+        message.setMessageType(QStringLiteral("1"));
+        message.setTitle(QStringLiteral("您的快件已到达克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇第%1服务点").arg(i + 1));
+        message.setContent(longText(i));
+        message.setCreateTime(QStringLiteral("2026-12-16 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')));
+        message.setIsRead(QStringLiteral("1"));
+        return message;
+    });
 }
 
 void MessagesOf(benchmark::State& state)
@@ -276,19 +266,14 @@ void MessagesOf(benchmark::State& state)
 // Cards of nineteen digits, each with a memo over lines.
 const QList<TRVCardItemOutputUIData>& cards(int count)
 {
-    static std::map<int, QList<TRVCardItemOutputUIData>> made;
-    QList<TRVCardItemOutputUIData>& list = made[count];
-    if (list.isEmpty()) {
-        for (int i = 0; i < count; ++i) {
-            TRVCardItemOutputUIData card;
-            card.setCardID(QString::number(300000 + i));
-            card.setCardNumber(QStringLiteral("075512345%1").arg(i, 10, 10, QLatin1Char('0')));
-            card.setMemo(longPlace(i) + longPlace(i + 1));
-            card.setIsDefault(QStringLiteral("0"));
-            list.append(card);
-        }
-    }
-    return list;
+    return rowsMadeOnce<TRVCardItemOutputUIData>("Cards", count, [](int i) {
+        TRVCardItemOutputUIData card;
+        card.setCardID(QString::number(300000 + i));
+        card.setCardNumber(QStringLiteral("075512345%1").arg(i, 10, 10, QLatin1Char('0')));
+        card.setMemo(longPlace(i) + longPlace(i + 1));
+        card.setIsDefault(QStringLiteral("0"));
+        return card;
+    });
 }
 
 void CardsOf(benchmark::State& state)
@@ -312,24 +297,19 @@ void CardsOf(benchmark::State& state)
 
 const QList<TRVPrivilegeCouponsItemOutputUIData>& coupons(int count)
 {
-    static std::map<int, QList<TRVPrivilegeCouponsItemOutputUIData>> made;
-    QList<TRVPrivilegeCouponsItemOutputUIData>& list = made[count];
-    if (list.isEmpty()) {
-        for (int i = 0; i < count; ++i) {
-            TRVPrivilegeCouponsItemOutputUIData coupon;
-            coupon.setCouponID(QString::number(9100000000LL + i));
-            coupon.setCouponType(1);
-            coupon.setCouponStatus(0);
-            coupon.setSourceOrigin(1);
-            coupon.setAcquireTime(QStringLiteral("2026-12-01 08:00:00"));
-            coupon.setEffectTime(QStringLiteral("2026-12-01 08:00:00"));
-            coupon.setEndTime(QStringLiteral("2027-12-31 23:59:59"));
-            coupon.setCheckCode(QString::number(88000000 + i));
-            coupon.setAmount(QStringLiteral("100"));
-            list.append(coupon);
-        }
-    }
-    return list;
+    return rowsMadeOnce<TRVPrivilegeCouponsItemOutputUIData>("Coupons", count, [](int i) {
+        TRVPrivilegeCouponsItemOutputUIData coupon;
+        coupon.setCouponID(QString::number(9100000000LL + i));
+        coupon.setCouponType(1);
+        coupon.setCouponStatus(0);
+        coupon.setSourceOrigin(1);
+        coupon.setAcquireTime(QStringLiteral("2026-12-01 08:00:00"));
+        coupon.setEffectTime(QStringLiteral("2026-12-01 08:00:00"));
+        coupon.setEndTime(QStringLiteral("2027-12-31 23:59:59"));
+        coupon.setCheckCode(QString::number(88000000 + i));
+        coupon.setAmount(QStringLiteral("100"));
+        return coupon;
+    });
 }
 
 void CouponsOf(benchmark::State& state)
@@ -353,22 +333,17 @@ void CouponsOf(benchmark::State& state)
 
 const QList<TRVPointDetailItemOutputUIData>& pointsHistory(int count)
 {
-    static std::map<int, QList<TRVPointDetailItemOutputUIData>> made;
-    QList<TRVPointDetailItemOutputUIData>& list = made[count];
-    if (list.isEmpty()) {
-        for (int i = 0; i < count; ++i) {
-            TRVPointDetailItemOutputUIData entry;
-            entry.setWaybillID(QString::number(612300000000LL + i));
-            entry.setPoint(QStringLiteral("+9223372036854775807"));
-            entry.setSourceType(QStringLiteral("1"));
-            entry.setCreateTime(QStringLiteral("2026-12-16 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')));
-            entry.setDesc(QStringLiteral("寄件奖励积分"));
-            entry.setCurrentPoint(QStringLiteral("9223372036854775807"));
-            entry.setPointType(QStringLiteral("2"));
-            list.append(entry);
-        }
-    }
-    return list;
+    return rowsMadeOnce<TRVPointDetailItemOutputUIData>("PointsHistory", count, [](int i) {
+        TRVPointDetailItemOutputUIData entry;
+        entry.setWaybillID(QString::number(612300000000LL + i));
+        entry.setPoint(QStringLiteral("+9223372036854775807"));
+        entry.setSourceType(QStringLiteral("1"));
+        entry.setCreateTime(QStringLiteral("2026-12-16 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')));
+        entry.setDesc(QStringLiteral("寄件奖励积分"));
+        entry.setCurrentPoint(QStringLiteral("9223372036854775807"));
+        entry.setPointType(QStringLiteral("2"));
+        return entry;
+    });
 }
 
 void PointsHistoryOf(benchmark::State& state)
