@@ -27,7 +27,6 @@ public:
     }
     // The id's place; -1 when it is not held.
     qsizetype indexOf(QStringView id) const;
-    bool contains(QStringView id) const { return indexOf(id) >= 0; }
     qsizetype size() const { return qsizetype(m_ids.size()); }
     bool isEmpty() const { return m_ids.empty(); }
     void clear();

@@ -24,7 +24,7 @@ TEST(IdIndex, HoldsEachIdOnceAtThePlaceItFirstCame)
     EXPECT_EQ(index.indexOf(u"612300000002"), 1);
     EXPECT_EQ(index.indexOf(u""), 2);
     EXPECT_EQ(index.indexOf(u"61230000000"), -1);
-    EXPECT_FALSE(index.contains(u"612300000003"));
+    EXPECT_EQ(index.indexOf(u"612300000003"), -1);
 }
 
 // Far more ids than expected, and ids that differ in one character: each is
