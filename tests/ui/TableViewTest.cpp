@@ -651,3 +651,110 @@ TEST_F(TableViewTest, ARowIsToldWhenItEntersAndLeavesAnEditingState)
     table->setDataSource(&source);
     table->setDelegate(&source);
 }
+
+namespace {
+
+// A row of a title and a value, laid out again whenever either changes, that
+// counts its layouts and remembers the width it last laid out at.
+class LayoutCountingCell : public TableViewCell
+{
+public:
+    LayoutCountingCell() : TableViewCell(Style::Default, QStringLiteral("counted"))
+    {
+        for (Label** label : {&title, &value}) {
+            *label = new Label(contentView());
+            connect(*label, &Label::textChanged, this, [this] { setNeedsLayout(); });
+        }
+    }
+    Label* title = nullptr;
+    Label* value = nullptr;
+    int layouts = 0;
+    int laidOutWidth = -1;
+
+protected:
+    void layoutSubviews() override
+    {
+        ++layouts;
+        TableViewCell::layoutSubviews();
+        laidOutWidth = contentView()->width();
+        title->setGeometry(15, 0, laidOutWidth / 2 - 15, height());
+        value->setGeometry(laidOutWidth / 2, 0, laidOutWidth / 2 - 15, height());
+    }
+};
+
+// Fills each row a text at a time, as the lists' rows are filled.
+class FillingSource : public ListSource
+{
+public:
+    QStringList laidOutWhileFilled;
+    QList<int> roomBesideAccessory;
+    TableViewCell* cellForRow(TableView* table, const IndexPath& path) override
+    {
+        auto* cell = static_cast<LayoutCountingCell*>(table->dequeueReusableCell(QStringLiteral("counted")));
+        if (!cell)
+            cell = new LayoutCountingCell;
+        const int before = cell->layouts;
+        cell->title->setText(sections[path.section][path.row]);
+        cell->value->setText(QStringLiteral("value %1").arg(path.row));
+        cell->setNeedsLayout();
+        if (cell->layouts != before)
+            laidOutWhileFilled << sections[path.section][path.row];
+        // What the table's own row does is laid out at once: a data source
+        // may place its views by the room the accessory leaves.
+        cell->setAccessoryType(TableViewCell::Accessory::DisclosureIndicator);
+        roomBesideAccessory << cell->contentView()->width();
+        return cell;
+    }
+};
+
+} // namespace
+
+// A row laid out for every text its data source sets lays its views out many
+// times over before it shows; it lays out once filled, at its place and width.
+TEST_F(TableViewTest, ARowLaysOutOnceItsDataSourceHasFilledIt)
+{
+    FillingSource filling;
+    filling.sections = {rows("r", 40)};
+    table->setDataSource(&filling);
+    table->setDelegate(&filling);
+    table->reloadData();
+    ui::user::settle();
+    EXPECT_TRUE(filling.laidOutWhileFilled.isEmpty()) << filling.laidOutWhileFilled;
+    const QList<IndexPath> shown = table->indexPathsForVisibleRows();
+    ASSERT_FALSE(shown.isEmpty());
+    for (const IndexPath& path : shown) {
+        auto* cell = static_cast<LayoutCountingCell*>(table->cellForRow(path));
+        SCOPED_TRACE(path.row);
+        EXPECT_EQ(cell->laidOutWidth, cell->contentView()->width());
+        EXPECT_EQ(cell->value->geometry().x(), cell->contentView()->width() / 2)
+            << "the value laid out for the row's own width";
+        EXPECT_LT(cell->contentView()->width(), table->width());
+    }
+    for (const int room : filling.roomBesideAccessory)
+        EXPECT_LT(room, table->width()) << "the accessory's room is there as soon as it is set";
+    // Scrolled rows are filled again in a reused row: still no layout while filling.
+    table->setContentOffset(table->maximumOffset());
+    ui::user::settle();
+    EXPECT_TRUE(filling.laidOutWhileFilled.isEmpty()) << filling.laidOutWhileFilled;
+
+    // Outside a table's making, a row asking for a layout is laid out at once;
+    // held batches lay out at the end of the outermost, and a row gone by then is passed over.
+    LayoutCountingCell alone;
+    alone.setNeedsLayout();
+    EXPECT_EQ(alone.layouts, 1);
+    {
+        const TableViewCell::LayoutBatch outer;
+        auto* gone = new LayoutCountingCell;
+        gone->setNeedsLayout();
+        {
+            const TableViewCell::LayoutBatch inner;
+            alone.setNeedsLayout();
+            alone.setNeedsLayout();
+        }
+        EXPECT_EQ(alone.layouts, 1) << "the outer batch still holds";
+        delete gone;
+    }
+    EXPECT_EQ(alone.layouts, 2);
+    table->setDataSource(&source);
+    table->setDelegate(&source);
+}

@@ -3,6 +3,7 @@
 #include "controllers/BarButtonItem.h"
 #include "controls/Button.h"
 #include "controls/Toolbar.h"
+#include "core/Font.h"
 #include "text/Keyboard.h"
 #include "text/SearchBar.h"
 #include "text/TextEditing.h"
@@ -371,6 +372,32 @@ TEST_F(TextInputTest, TextViewMeasuresTheHeightItsTextNeeds)
     EXPECT_GT(one, 16);
     EXPECT_GT(many, one * 4);
     EXPECT_GT(narrow, many);
+}
+
+// The measure makes no view: it must still give the height a view of that text lays out.
+TEST_F(TextInputTest, TextViewMeasuresWhatAViewOfTheTextLaysOut)
+{
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("一行"),
+        QString(200, QChar(0x5b57)),
+        QStringLiteral("快件已到達香港，可選擇預約派送時間或到服務點自取。\n\n請於三日內處理。"),
+        QStringLiteral("\tIndented paragraph with words long enough to wrap, then\tanother\ttab."),
+        QStringLiteral("Supercalifragilisticexpialidocious-and-an-even-longer-word-without-any-space-in-it"),
+        QStringLiteral("混合 mixed 文字 with 😀 emoji 和 numbers 1234567890 "),
+        QStringLiteral("trailing spaces     \n"),
+    };
+    for (const QFont& font : {Font::system(13), Font::system(17), Font::boldSystem(15)}) {
+        for (const QString& text : texts) {
+            for (const int width : {300, 140, 40}) {
+                TextView view;
+                view.setFont(font);
+                view.setText(text);
+                EXPECT_EQ(TextView::measureHeight(text, font, width), view.heightForWidth(width))
+                    << qPrintable(text) << " at " << width << " in " << qPrintable(font.toString());
+            }
+        }
+    }
 }
 
 // A paragraph indented with tabs starts a stop of the phone's in per tab, and

@@ -6,10 +6,13 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStaticText>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QThread>
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 
 namespace ui {
 
@@ -24,24 +27,56 @@ Value keptPerTextAndFont(const QString& text, const QFont& font, Make make)
         return make();
     static QHash<QFont, QHash<QString, Value>> kept;
     static qsizetype count = 0;
+    // The fonts asked for last, each with its values: a screen measures its
+    // texts in a few fonts over and over, and hashing a font (its families,
+    // sizes and styles) costs more than the text's own lookup. Comparing a
+    // font with a copy of itself costs one pointer.
+    struct Recent
+    {
+        QFont font;
+        QHash<QString, Value>* values = nullptr;
+    };
+    static std::array<Recent, 4> recent;
+    static std::size_t nextRecent = 0;
+    const auto forgetRecent = [] {
+        recent.fill(Recent{});
+        nextRecent = 0;
+    };
     // Fonts and laid-out lines hold font engines: they let go of them while
     // the application, whose fonts go with it, is still there.
     [[maybe_unused]] static const bool released = [] {
         qAddPostRoutine([] {
             kept.clear();
             count = 0;
+            recent.fill(Recent{});
         });
         return true;
     }();
     if (count >= 4096) {
         kept.clear();
         count = 0;
+        forgetRecent();
     }
-    QHash<QString, Value>& ofFont = kept[font];
-    if (const auto known = ofFont.constFind(text); known != ofFont.constEnd())
+    QHash<QString, Value>* ofFont = nullptr;
+    for (const Recent& one : recent) {
+        if (one.values && one.font == font) {
+            ofFont = one.values;
+            break;
+        }
+    }
+    if (!ofFont) {
+        const qsizetype fonts = kept.size();
+        ofFont = &kept[font];
+        // A new font may have moved every font's values.
+        if (kept.size() != fonts)
+            forgetRecent();
+        recent[nextRecent] = Recent{font, ofFont};
+        nextRecent = (nextRecent + 1) % recent.size();
+    }
+    if (const auto known = ofFont->constFind(text); known != ofFont->constEnd())
         return *known;
     ++count;
-    return *ofFont.insert(text, make());
+    return *ofFont->insert(text, make());
 }
 
 } // namespace
@@ -186,6 +221,24 @@ QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int m
     const QString key = text + QChar(0x1f) + QString::number(qRound64(keyWidth * 64)) + QChar(0x1f)
                         + QString::number(maxLines);
     return keptPerTextAndFont<QSizeF>(key, font, [&] { return measureWrapped(text, font, maxWidth, maxLines); });
+}
+
+qreal plainDocumentHeight(const QString& text, const QFont& font, qreal width, qreal tabDistance)
+{
+    const QString key = text + QChar(0x1f) + QString::number(qRound64(qMin(width, kBeyondAnyScreen) * 64)) +
+                        QChar(0x1f) + QString::number(qRound64(tabDistance * 64));
+    return keptPerTextAndFont<qreal>(key, font, [&] {
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(font);
+        QTextOption option = document.defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTabStopDistance(tabDistance);
+        document.setDefaultTextOption(option);
+        document.setPlainText(text);
+        document.setTextWidth(width);
+        return document.size().height();
+    });
 }
 
 } // namespace ui

@@ -31,6 +31,13 @@ QString elidedLine(const QString& text, const QFont& font, Qt::TextElideMode mod
 // widths each time it opens.
 QList<LineSpan> wrappedLines(const QString& paragraph, const QFont& font, qreal width, bool anywhere = false);
 
+// The height a plain text takes in a text document `width` wide, without a
+// margin, its tabs stopping every `tabDistance` and its lines wrapped at words
+// or anywhere, as a text view lays it out; kept the same way. A list whose
+// rows grow for a notice asks it for each row it shows, and a text view made
+// only to measure costs a widget, its scroll bars and a copy of its document.
+qreal plainDocumentHeight(const QString& text, const QFont& font, qreal width, qreal tabDistance);
+
 // Whether a text is one plain line, holding nothing that a layout treats
 // specially: breaks, controls, soft hyphens, elision marks.
 bool isPlainLine(const QString& text);

@@ -399,9 +399,25 @@ QWidget* TableView::footerViewForSection(int section) const { return m_footers.v
 
 TableViewCell* TableView::makeCell(const IndexPath& path)
 {
-    TableViewCell* cell = m_dataSource ? m_dataSource->cellForRow(this, path) : nullptr;
-    if (!cell)
-        return nullptr;
+    TableViewCell* cell = nullptr;
+    {
+        // The row lays out once, at its place and in its state, however many
+        // of its texts and views its data source sets.
+        const TableViewCell::LayoutBatch batch;
+        cell = m_dataSource ? m_dataSource->cellForRow(this, path) : nullptr;
+        if (!cell)
+            return nullptr;
+        placeMadeCell(cell, path);
+    }
+    // Shown once laid out: views moved while hidden cost no events.
+    cell->show();
+    if (m_delegate)
+        m_delegate->willDisplayCell(this, cell, path);
+    return cell;
+}
+
+void TableView::placeMadeCell(TableViewCell* cell, const IndexPath& path)
+{
     m_lending.place(cell, contentView());
     if (!cell->property(WiredProperty).toBool()) {
         cell->setProperty(WiredProperty, true);
@@ -417,10 +433,6 @@ TableViewCell* TableView::makeCell(const IndexPath& path)
     }
     cell->setGeometry(rectForRow(path));
     applyCellState(cell, path);
-    cell->show();
-    if (m_delegate)
-        m_delegate->willDisplayCell(this, cell, path);
-    return cell;
 }
 
 bool TableView::showsEditingControl(const IndexPath& path) const

@@ -173,6 +173,7 @@ private:
     void recycle(TableViewCell* cell);
     void recycleAll();
     TableViewCell* makeCell(const IndexPath& path);
+    void placeMadeCell(TableViewCell* cell, const IndexPath& path);
     void applyCellState(TableViewCell* cell, const IndexPath& path);
     // Whether the row at `path` shows an editing control (a check or a delete circle) now.
     bool showsEditingControl(const IndexPath& path) const;

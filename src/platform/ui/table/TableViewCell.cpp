@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 #include <QPainter>
 
 namespace ui {
@@ -287,7 +288,7 @@ void TableViewCell::setEditingControl(EditingControl control)
         glyph->show();
         m_editingDrawing = glyph;
     }
-    layoutSubviews();
+    setNeedsLayout();
 }
 
 void TableViewCell::setEditingState(States state)
@@ -302,7 +303,7 @@ void TableViewCell::setEditingState(States state)
 void TableViewCell::setSwipeOffset(int offset)
 {
     m_swipeOffset = offset;
-    layoutSubviews();
+    setNeedsLayout();
 }
 
 // The content reaches from the editing control to the accessory, which keeps
@@ -314,6 +315,46 @@ QRect TableViewCell::contentArea() const
     if (const QWidget* accessory = m_accessoryView ? m_accessoryView.data() : m_accessoryDrawing)
         right -= accessory->width() + SideMargin;
     return QRect(left - m_swipeOffset, 0, qMax(0, right - left), height());
+}
+
+namespace {
+
+int layoutBatches = 0;
+
+std::vector<QPointer<TableViewCell>>& rowsWaitingForLayout()
+{
+    static std::vector<QPointer<TableViewCell>> rows;
+    return rows;
+}
+
+} // namespace
+
+void TableViewCell::setNeedsLayout()
+{
+    if (layoutBatches == 0) {
+        layoutSubviews();
+        return;
+    }
+    if (!m_layoutWaiting) {
+        m_layoutWaiting = true;
+        rowsWaitingForLayout().emplace_back(this);
+    }
+}
+
+TableViewCell::LayoutBatch::LayoutBatch() { ++layoutBatches; }
+
+TableViewCell::LayoutBatch::~LayoutBatch()
+{
+    if (--layoutBatches > 0)
+        return;
+    // Laid out with no batch held: a row that asks again while it lays out is laid out at once.
+    const std::vector<QPointer<TableViewCell>> rows = std::exchange(rowsWaitingForLayout(), {});
+    for (const QPointer<TableViewCell>& row : rows) {
+        if (row && row->m_layoutWaiting) {
+            row->m_layoutWaiting = false;
+            row->layoutSubviews();
+        }
+    }
 }
 
 void TableViewCell::layoutSubviews()

@@ -77,6 +77,19 @@ public:
     void setEditingState(States state);
     States editingState() const { return m_state; }
 
+    // Lays the row out: at once, or, while a layout batch is held (a table
+    // holds one while it makes a row), once at the batch's end. A row whose
+    // texts, bands and state are set one by one then lays out once for all.
+    void setNeedsLayout();
+    class LayoutBatch
+    {
+    public:
+        LayoutBatch();
+        ~LayoutBatch();
+        LayoutBatch(const LayoutBatch&) = delete;
+        LayoutBatch& operator=(const LayoutBatch&) = delete;
+    };
+
 Q_SIGNALS:
     void accessoryButtonTapped();
     // The red delete circle of editing mode was touched.
@@ -113,6 +126,7 @@ private:
     EditingControl m_editingControl = EditingControl::None;
     int m_swipeOffset = 0;
     States m_state = StateDefault;
+    bool m_layoutWaiting = false;
 };
 
 } // namespace ui

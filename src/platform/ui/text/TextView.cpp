@@ -1,6 +1,7 @@
 #include "text/TextView.h"
 
 #include "core/Font.h"
+#include "core/TextMeasure.h"
 #include "text/TextEditing.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -108,10 +109,9 @@ int TextView::heightForWidth(int width) const
 
 int TextView::measureHeight(const QString& text, const QFont& font, int width)
 {
-    TextView probe;
-    probe.setFont(font);
-    probe.setPlainText(text);
-    return probe.heightForWidth(width);
+    const QMargins insets = TextView::defaultInsets();
+    return qCeil(plainDocumentHeight(text, font, qMax(1, width - insets.left() - insets.right()), TabInterval)) +
+           insets.top() + insets.bottom();
 }
 
 void TextView::setCursorPosition(int position)

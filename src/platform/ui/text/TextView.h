@@ -76,8 +76,10 @@ public:
     // The height the text needs at `width` (with the insets).
     int heightForWidth(int width) const override;
     bool hasHeightForWidth() const override { return true; }
-    // The height `text` needs in `font` at `width`, as a text view shows it.
+    // The height a plain `text` needs in `font` at `width`, as a text view
+    // with the usual insets shows it; no view is made to measure it.
     static int measureHeight(const QString& text, const QFont& font, int width);
+    static constexpr QMargins defaultInsets() { return QMargins(5, 8, 5, 8); }
 
     int cursorPosition() const { return textCursor().position(); }
     void setCursorPosition(int position);
@@ -118,7 +120,7 @@ private:
 
     Delegate<TextViewDelegate> m_delegate;
     Layer m_layer;
-    QMargins m_insets = QMargins(5, 8, 5, 8);
+    QMargins m_insets = defaultInsets();
     QPointer<QWidget> m_accessory;
     QPointer<QWidget> m_inputView;
     // A finger on a text that is only read, and longer than the view: it

@@ -50,7 +50,7 @@ TRVReciveCellBase::TRVReciveCellBase(const QString& reuseIdentifier)
     // the row grows for every line, as the list measures it.
     m_statusLabel->setNumberOfLines(0);
     // A step of more lines or fewer moves what stands under it.
-    connect(m_statusLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+    connect(m_statusLabel, &ui::Label::textChanged, this, [this] { setNeedsLayout(); });
     m_datetimeLabel = addLabel(12, kGrey);
     m_memoEditButton = new ui::Button(ui::Button::Type::Custom, m_mainView);
     m_memoEditButton->setObjectName(QStringLiteral("memoEditButton"));
@@ -170,7 +170,7 @@ void TRVReciveCellBase::setMemo(const QString& memo)
         memoImageView()->show();
     else if (m_memoImageView)
         m_memoImageView->hide();
-    layoutSubviews();
+    setNeedsLayout();
 }
 
 QString TRVReciveCellBase::latestStepShown(const std::optional<QString>& status, const QString& step)
@@ -245,7 +245,7 @@ TRVReciveUnSignedCell::TRVReciveUnSignedCell() : TRVReciveCellBase(reuseIdentifi
     m_rightAddLabel->setObjectName(QStringLiteral("rightAddLabel"));
     // Places of more lines or fewer move what stands under them.
     for (ui::Label* place : {m_leftAddLabel, m_rightAddLabel})
-        connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+        connect(place, &ui::Label::textChanged, this, [this] { setNeedsLayout(); });
     m_routeImageView = new ui::ImageView(m_mainView);
     setRouteImageName(QStringLiteral("delivering"));
 
@@ -259,7 +259,7 @@ TRVReciveUnSignedCell::TRVReciveUnSignedCell() : TRVReciveCellBase(reuseIdentifi
     m_servicePointLabel->setFont(ui::Font::system(kPointFontSize));
     m_servicePointLabel->setTextColor(QColor(51, 153, 255));
     m_servicePointLabel->setNumberOfLines(0);
-    connect(m_servicePointLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+    connect(m_servicePointLabel, &ui::Label::textChanged, this, [this] { setNeedsLayout(); });
     m_tipLabel = new ui::Label(m_servicePointView);
     m_tipLabel->setFont(ui::Font::system(12));
     m_tipLabel->setTextColor(QColor(109, 109, 114));
@@ -324,7 +324,7 @@ void TRVReciveUnSignedCell::setStyle(uint style)
     m_style = style;
     m_servicePointHeight = kServicePointHeights[style];
     m_functionHeight = function[style];
-    layoutSubviews();
+    setNeedsLayout();
 }
 
 // The blocks are laid out from the style and the latest step: the list sets

@@ -22,7 +22,7 @@ TRVReciveRouteCell::TRVReciveRouteCell(const QString& reuseIdentifier) : TRVReci
     m_rightAddLabel->setObjectName(QStringLiteral("rightAddLabel"));
     // Places of more lines or fewer move what stands under them.
     for (ui::Label* place : {m_leftAddLabel, m_rightAddLabel})
-        connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+        connect(place, &ui::Label::textChanged, this, [this] { setNeedsLayout(); });
     m_routeImageView = new ui::ImageView(m_mainView);
     setRouteImageName(QStringLiteral("delivering"));
 }

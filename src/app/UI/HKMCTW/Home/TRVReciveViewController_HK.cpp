@@ -87,10 +87,8 @@ qint64 TRVReciveViewController_HK::remainingSecondsOf(const Item& item) const
 
 int TRVReciveViewController_HK::messageHeight(const QString& text) const
 {
-    ui::TextView measure;
-    measure.setFont(ui::Font::system(TRVReciveUnSignedCell_HK::MessageFontSize));
-    measure.setText(text);
-    return measure.heightForWidth((tableview() ? tableview()->width() : 320) - 30);
+    return ui::TextView::measureHeight(text, ui::Font::system(TRVReciveUnSignedCell_HK::MessageFontSize),
+                                       (tableview() ? tableview()->width() : 320) - 30);
 }
 
 int TRVReciveViewController_HK::messageHeightOf(const Item& item)

@@ -109,7 +109,7 @@ void TRVReciveUnSignedCell_HK::setStyle(uint style, int messageHeight)
     m_messageHeight = TRVReciveRules_HK::hasMessageBand(style) ? messageHeight : 0;
     m_servicePointHeight = TRVReciveRules_HK::hasServicePointBand(style) ? TRVReciveRules_HK::ServicePointBandHeight : 0;
     m_functionHeight = TRVReciveRules_HK::hasFunctionBand(style) ? TRVReciveRules_HK::FunctionBandHeight : 0;
-    layoutSubviews();
+    setNeedsLayout();
 }
 
 void TRVReciveUnSignedCell_HK::layoutSubviews()
