@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <QThread>
 
+#include <array>
+#include <optional>
+
 namespace ui::Font {
 
 namespace {
@@ -40,13 +43,29 @@ QFont kept(const QString& family, qreal size, bool bold)
         qAddPostRoutine([] { fonts.clear(); });
         return true;
     }();
-    const QString key = family + QLatin1Char('\n') + QString::number(qMax(1, qRound(size))) + (bold ? u'b' : u'r');
-    if (const auto known = fonts.constFind(key); known != fonts.constEnd())
-        return *known;
-    QFont font = make(family, size, bold);
-    waitForFontsPrepared();
-    QFontMetricsF(font).height();
-    return *fonts.insert(key, font);
+    // The system font in the sizes a screen uses, found without making a key:
+    // every row of a list asks for its fonts again.
+    const int pixels = qMax(1, qRound(size));
+    static std::array<std::optional<QFont>, 2 * 64> systemFonts;
+    [[maybe_unused]] static const bool systemReleased = [] {
+        qAddPostRoutine([] { systemFonts.fill(std::nullopt); });
+        return true;
+    }();
+    std::optional<QFont>* systemFont =
+        family.isEmpty() && pixels < 64 ? &systemFonts[std::size_t(pixels) * 2 + (bold ? 1 : 0)] : nullptr;
+    if (systemFont && *systemFont)
+        return **systemFont;
+    const QString key = family + QLatin1Char('\n') + QString::number(pixels) + (bold ? u'b' : u'r');
+    auto known = fonts.constFind(key);
+    if (known == fonts.constEnd()) {
+        QFont font = make(family, size, bold);
+        waitForFontsPrepared();
+        QFontMetricsF(font).height();
+        known = fonts.insert(key, font);
+    }
+    if (systemFont)
+        *systemFont = *known;
+    return *known;
 }
 } // namespace
 

@@ -33,7 +33,7 @@ TRVMySendDetailCell::TRVMySendDetailCell(const QString& reuseIdentifier, const Q
         value->setTextColor(QColor(60, 60, 60));
         value->setNumberOfLines(0);
         // A value of more lines or fewer moves the lines under it.
-        connect(value, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+        connect(value, &ui::Label::textChanged, this, [this] { setNeedsLayout(); });
         m_labels.insert(name + QStringLiteral("NameLabel"), caption);
         m_labels.insert(name + QStringLiteral("Label"), value);
         m_lines.append(name);
@@ -44,7 +44,7 @@ void TRVMySendDetailCell::setCaption(const QString& name, const QString& caption
 {
     if (ui::Label* label = m_labels.value(name + QStringLiteral("NameLabel"))) {
         label->setText(TRVCaptionText(caption));
-        layoutSubviews();
+        setNeedsLayout();
     }
 }
 
@@ -56,7 +56,7 @@ ui::Label* TRVMySendDetailCell::addNumberBeside(const QString& name)
     m_number->setTextColor(QColor(60, 60, 60));
     m_number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_numberLine = name;
-    connect(m_number, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+    connect(m_number, &ui::Label::textChanged, this, [this] { setNeedsLayout(); });
     return m_number;
 }
 
@@ -66,7 +66,7 @@ void TRVMySendDetailCell::setLineHidden(const QString& name, bool hidden)
         m_hidden.insert(name);
     else
         m_hidden.remove(name);
-    layoutSubviews();
+    setNeedsLayout();
 }
 
 // A number is one word: it takes the room its figures need (at least the

@@ -75,14 +75,14 @@ TRVSendCellBase::TRVSendCellBase(const QString& reuseIdentifier, int oneLineHeig
     m_destLabel = addLabel(CityTextSize, buttonGrey());
     // Places of more lines or fewer move what stands under them.
     for (ui::Label* place : {m_srcLabel, m_destLabel})
-        connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+        connect(place, &ui::Label::textChanged, this, [this] { setNeedsLayout(); });
     m_routeImageView = new ui::ImageView(ui::Image::named(QStringLiteral("delivering")), m_cardView);
     m_contentLabel = addLabel(stepFontSize, QColor(60, 60, 60));
     m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
     // The whole step, on as many lines as it takes: the row grows for them.
     m_contentLabel->setNumberOfLines(0);
     // A step of more lines or fewer moves what stands under it.
-    connect(m_contentLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+    connect(m_contentLabel, &ui::Label::textChanged, this, [this] { setNeedsLayout(); });
     m_dateLabel = addLabel(12, QColor(190, 190, 190));
     m_dateLabel->setObjectName(QStringLiteral("dateLabel"));
     m_uploadButton = new ui::Button(ui::Button::Type::Custom, m_cardView);

@@ -331,7 +331,7 @@ TRVSendCanceledCell::TRVSendCanceledCell() : TRVSendCellBase(reuseIdentifier(), 
     routeImageView()->hide();
     // Places of more lines or fewer move what stands under them.
     for (ui::Label* place : {srcLabel(), destLabel()})
-        connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+        connect(place, &ui::Label::textChanged, this, [this] { setNeedsLayout(); });
 }
 
 // The route on the title's line or under it, the dates under the route: the
@@ -358,5 +358,5 @@ void TRVSendCanceledCell::updateWithData(const TRVSendWaybillOrderSummaryItemOut
     destLabel()->setText(shownPlace(record.destCityName()));
     m_orderedDateLabel->setText(text(record.orderTime()));
     m_canceledDateLabel->setText(text(record.cannelOrderTime()));
-    layoutSubviews();
+    setNeedsLayout();
 }

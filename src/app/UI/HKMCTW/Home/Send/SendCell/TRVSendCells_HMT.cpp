@@ -68,7 +68,7 @@ void TRVSendCellBase_HMT::setMemo(const QString& memo)
 {
     m_commentsButton->setTitle(memo.isEmpty() ? TRVLocalizedString("添加备注") : memo);
     m_penImageView->setVisible(!memo.isEmpty());
-    layoutSubviews();
+    setNeedsLayout();
 }
 
 // The pen stands just before the memo, which keeps to the right.
@@ -98,13 +98,13 @@ TRVSendUnSignedCell_HMT::TRVSendUnSignedCell_HMT() : TRVSendCellBase_HMT(reuseId
     m_rightAddLabel = sendLabel(m_mainView, 12, QColor(109, 109, 114), QStringLiteral("rightAddLabel"));
     // Places of more lines or fewer move what stands under them.
     for (ui::Label* place : {m_leftAddLabel, m_rightAddLabel})
-        connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+        connect(place, &ui::Label::textChanged, this, [this] { setNeedsLayout(); });
     m_routeImageView = new ui::ImageView(ui::Image::named(QStringLiteral("delivering")), m_mainView);
     m_statusLabel = sendLabel(m_mainView, 15, Qt::black, QStringLiteral("statusLabel"));
     // The whole step, on as many lines as it takes: the row grows for them.
     m_statusLabel->setNumberOfLines(0);
     // A step of more lines or fewer moves its time.
-    connect(m_statusLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+    connect(m_statusLabel, &ui::Label::textChanged, this, [this] { setNeedsLayout(); });
     m_datetimeLabel = sendLabel(m_mainView, 12, QColor(190, 190, 190), QStringLiteral("datetimeLabel"));
 }
 
