@@ -65,3 +65,35 @@ TEST(ListCountdown, PagesSeedTheirShipmentsAndEveryCountGoesDownToNoLessThanZero
     testing_support::clock().advance(TRVListCountdown::TickMs);
     EXPECT_EQ(countdown.remaining(QStringLiteral("E")), 1);
 }
+
+// A first page whose list indexed its waybills as it checked them hands the
+// index to the countdown, which counts as it would have from the page alone;
+// a countdown that already counts takes the page's counts one by one.
+TEST(ListCountdown, AFirstPagesIndexIsTakenAsItsOwnAndLaterPagesStillReplaceTheirCounts)
+{
+    const QList<Count> first{{QStringLiteral("A"), 3}, {QStringLiteral("B"), -1}, {QStringLiteral("C"), 7}};
+    const auto indexOf = [](const QList<Count>& page) {
+        return TRVIdIndex::ofDistinct(page.size(), [&](qsizetype i) -> const QString& { return page.at(i).first; });
+    };
+    TRVListCountdown countdown;
+    countdown.seed(first, [](const Count& count) { return count.first; },
+                   [](const Count& count) { return count.second; }, indexOf(first));
+    EXPECT_TRUE(countdown.isRunning());
+    EXPECT_EQ(countdown.remaining(QStringLiteral("A")), 3);
+    EXPECT_EQ(countdown.remaining(QStringLiteral("B"), 9), 0);
+    EXPECT_EQ(countdown.remaining(QStringLiteral("C")), 7);
+    EXPECT_EQ(countdown.remaining(QStringLiteral("D"), 4), 4);
+    testing_support::clock().advance(TRVListCountdown::TickMs);
+    EXPECT_EQ(countdown.remaining(QStringLiteral("A")), 2);
+
+    const QList<Count> next{{QStringLiteral("C"), 30}, {QStringLiteral("D"), 5}};
+    countdown.seed(next, [](const Count& count) { return count.first; },
+                   [](const Count& count) { return count.second; }, indexOf(next));
+    EXPECT_EQ(countdown.remaining(QStringLiteral("A")), 2) << "a waybill the page does not name keeps counting";
+    EXPECT_EQ(countdown.remaining(QStringLiteral("C")), 30);
+    EXPECT_EQ(countdown.remaining(QStringLiteral("D")), 5);
+    testing_support::clock().advance(TRVListCountdown::TickMs);
+    EXPECT_EQ(countdown.remaining(QStringLiteral("A")), 1);
+    EXPECT_EQ(countdown.remaining(QStringLiteral("D")), 4);
+    countdown.clear();
+}

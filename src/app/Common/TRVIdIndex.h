@@ -3,6 +3,7 @@
 #include <QHashFunctions>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The ids of a list, each held once, with its place in the order it came: a
@@ -36,6 +37,12 @@ public:
     // ids' hashes and places are held, and ids are compared where hashes meet.
     template <class IdAt>
     static bool allDistinct(qsizetype count, IdAt idAt);
+    // The index of `count` ids in their order (`idAt(i)` gives the i-th), made
+    // in the same pass as the check: none when two are equal or one is empty.
+    // A page checked this way hands its index to what keeps values by the
+    // same ids (a countdown), which then hashes none of them again.
+    template <class IdAt>
+    static std::optional<TRVIdIndex> ofDistinct(qsizetype count, IdAt idAt);
 
 private:
     // An empty slot has index 0; a held id is at m_ids[index - 1].
@@ -62,7 +69,8 @@ bool TRVIdIndex::allDistinct(qsizetype count, IdAt idAt)
     const size_t mask = slots.size() - 1;
     const size_t hashSeed = seed();
     for (qsizetype i = 0; i < count; ++i) {
-        const QString id = idAt(i);
+        // Held in place where `idAt` hands out a text the entry keeps.
+        const QString& id = idAt(i);
         if (id.isEmpty())
             continue;
         const size_t hash = qHash(QStringView(id), hashSeed);
@@ -74,4 +82,25 @@ bool TRVIdIndex::allDistinct(qsizetype count, IdAt idAt)
         slots[at] = Slot{tag, quint32(i + 1)};
     }
     return true;
+}
+
+template <class IdAt>
+std::optional<TRVIdIndex> TRVIdIndex::ofDistinct(qsizetype count, IdAt idAt)
+{
+    TRVIdIndex index(count);
+    const size_t mask = index.m_slots.size() - 1;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& id = idAt(i);
+        if (id.isEmpty())
+            return std::nullopt;
+        const size_t hash = qHash(QStringView(id), index.m_seed);
+        const quint32 tag = quint32(hash);
+        size_t at = hash & mask;
+        for (; index.m_slots[at].index != 0; at = (at + 1) & mask)
+            if (index.m_slots[at].hash == tag && index.m_ids[index.m_slots[at].index - 1] == id)
+                return std::nullopt;
+        index.m_ids.push_back(id);
+        index.m_slots[at] = Slot{tag, quint32(i + 1)};
+    }
+    return index;
 }

@@ -189,24 +189,8 @@ std::optional<qint64> leadingInteger(const QString& text, bool& negative)
 
 } // namespace
 
-qint64 TRVStringUtils::integerValue(const QString& text)
+qint64 TRVStringUtils::integerValueOfOther(const QString& text)
 {
-    // A plain number of up to eighteen digits, the common case, is read at once:
-    // lists read a count from every entry of a long answer.
-    const qsizetype size = text.size();
-    if (size > 0 && size <= 18) {
-        const QChar* const chars = text.constData();
-        qint64 value = 0;
-        qsizetype i = 0;
-        for (; i < size; ++i) {
-            const unsigned digit = unsigned(chars[i].unicode()) - u'0';
-            if (digit > 9)
-                break;
-            value = value * 10 + digit;
-        }
-        if (i == size)
-            return value;
-    }
     bool negative = false;
     const std::optional<qint64> value = leadingInteger(text, negative);
     if (value)

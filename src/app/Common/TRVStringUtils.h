@@ -37,7 +37,24 @@ public:
     static bool checkPhoneNumInput(const QString& text);
     // The number a text begins with, as a C library reads one: blanks, a sign,
     // then digits up to the first other character; 0 when it begins with none.
-    static qint64 integerValue(const QString& text);
+    static qint64 integerValue(const QString& text)
+    {
+        // A plain number of up to eighteen digits, the common case, is read at
+        // once and in place: lists read a count from every entry of a long answer.
+        const qsizetype size = text.size();
+        if (size > 0 && size <= 18) {
+            const QChar* const chars = text.constData();
+            qint64 value = 0;
+            for (qsizetype i = 0; i < size; ++i) {
+                const unsigned digit = unsigned(chars[i].unicode()) - u'0';
+                if (digit > 9)
+                    return integerValueOfOther(text);
+                value = value * 10 + digit;
+            }
+            return value;
+        }
+        return integerValueOfOther(text);
+    }
     // The same number; none when its digits go past the 64-bit range, where
     // integerValue stops at the range's end.
     static std::optional<qint64> integerValueWithinRange(const QString& text);
@@ -46,4 +63,8 @@ public:
     // seconds); empty for a text that is no positive whole number, which is
     // no time the server can mean (never a day of 1970).
     static QString millisecondsText(const QString& milliseconds, const QString& format);
+
+private:
+    // integerValue of a text that is not a plain number of up to eighteen digits.
+    static qint64 integerValueOfOther(const QString& text);
 };

@@ -69,18 +69,37 @@ TEST(IdIndex, TellsWhetherAPageNamesEachIdOnce)
         const char* name;
         QStringList ids;
         bool distinct;
+        // Indexed in the same pass: only a page of distinct ids, none of them blank.
+        bool indexed;
     } cases[] = {
-        {"none", {}, true},
-        {"one", {QStringLiteral("A")}, true},
-        {"blanks only", {QString(), QStringLiteral(""), QString()}, true},
-        {"twice among blanks", {QString(), QStringLiteral("A"), QString(), QStringLiteral("A")}, false},
-        {"differing in case", {QStringLiteral("sf1"), QStringLiteral("SF1")}, true},
-        {"thousands", thousands, true},
-        {"the 18th again at the end", repeatedAtTheEnd, false},
-        {"the first twice", repeatedAtOnce, false},
+        {"none", {}, true, true},
+        {"one", {QStringLiteral("A")}, true, true},
+        {"blanks only", {QString(), QStringLiteral(""), QString()}, true, false},
+        {"twice among blanks", {QString(), QStringLiteral("A"), QString(), QStringLiteral("A")}, false, false},
+        {"differing in case", {QStringLiteral("sf1"), QStringLiteral("SF1")}, true, true},
+        {"thousands", thousands, true, true},
+        {"the 18th again at the end", repeatedAtTheEnd, false, false},
+        {"the first twice", repeatedAtOnce, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TRVIdIndex::allDistinct(c.ids.size(), [&](qsizetype i) { return c.ids.at(i); }), c.distinct);
+        const auto idAt = [&](qsizetype i) -> const QString& { return c.ids.at(i); };
+        EXPECT_EQ(TRVIdIndex::allDistinct(c.ids.size(), idAt), c.distinct);
+        std::optional<TRVIdIndex> index = TRVIdIndex::ofDistinct(c.ids.size(), idAt);
+        ASSERT_EQ(index.has_value(), c.indexed);
+        if (!index)
+            continue;
+        ASSERT_EQ(index->size(), c.ids.size());
+        for (qsizetype i = 0; i < c.ids.size(); ++i)
+            ASSERT_EQ(index->indexOf(c.ids.at(i)), i) << qPrintable(c.ids.at(i));
+        EXPECT_EQ(index->indexOf(QStringLiteral("absent")), -1);
+        // It goes on as an index made id by id does.
+        bool added = false;
+        EXPECT_EQ(index->place(QStringLiteral("new"), added), c.ids.size());
+        EXPECT_TRUE(added);
+        if (!c.ids.isEmpty()) {
+            EXPECT_EQ(index->place(c.ids.constLast(), added), c.ids.size() - 1);
+            EXPECT_FALSE(added);
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The seconds left per shipment of a list, counted down once a second: each
@@ -26,11 +27,24 @@ public:
     // The server's counts of a page's shipments, each entry's waybill and seconds
     // read by `waybillOf` and `secondsOf`: they replace what was counted. Starts
     // the ticking when it is not running and the page had any.
+    // `pageIndex`, when given, is the index of the entries' waybills in their
+    // order (TRVIdIndex::ofDistinct): a countdown holding nothing yet takes it
+    // as its own instead of placing every waybill again.
     template <class Entries, class WaybillOf, class SecondsOf>
-    void seed(const Entries& entries, WaybillOf waybillOf, SecondsOf secondsOf)
+    void seed(const Entries& entries, WaybillOf waybillOf, SecondsOf secondsOf,
+              std::optional<TRVIdIndex> pageIndex = std::nullopt)
     {
         if (entries.isEmpty())
             return;
+        if (m_ids.isEmpty() && pageIndex && pageIndex->size() == entries.size()) {
+            m_ids = std::move(*pageIndex);
+            m_left.clear();
+            m_left.reserve(size_t(entries.size()));
+            for (const auto& entry : entries)
+                m_left.push_back(qMax<qint64>(0, secondsOf(entry)));
+            run();
+            return;
+        }
         expect(entries.size());
         for (const auto& entry : entries)
             set(waybillOf(entry), secondsOf(entry));

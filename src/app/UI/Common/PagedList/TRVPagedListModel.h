@@ -181,6 +181,11 @@ public:
     TRVPagedListModel& model() { return m_model; }
     const TRVPagedListModel& model() const { return m_model; }
 
+    // Where every entry's id is a text the entry holds, the text itself: a page
+    // of thousands is checked for duplicates without copying an id out of each.
+    using IdField = const QString& (*)(const Item&);
+    void setIdField(IdField field) { m_idField = field; }
+
     // Applies the answer when it is the one awaited; `answer.count` is taken
     // from `results`.
     Outcome take(Answer answer, const QList<Item>& results)
@@ -323,6 +328,21 @@ public:
     {
         m_items.clear();
         m_unread.reset();
+        m_wholePage = nullptr;
+        m_wholePageIndex.reset();
+    }
+
+    // A list whose owner keeps values by the same ids (a countdown) indexes the
+    // page it takes whole as it checks it, and hands the index out once.
+    void setIndexesWholePages(bool indexes) { m_indexesWholePages = indexes; }
+    // The index of `page`'s ids in their order, once, when it is the page the
+    // list last took whole; none for any other page.
+    std::optional<TRVIdIndex> takeIndexOf(const QList<Item>& page)
+    {
+        std::optional<TRVIdIndex> index = std::exchange(m_wholePageIndex, std::nullopt);
+        const bool same = page.constData() == m_wholePage && index && index->size() == page.size();
+        m_wholePage = nullptr;
+        return same ? std::move(index) : std::nullopt;
     }
 
     // Changes the entry with the id in place (a read mark, say); nothing when it is gone.
@@ -350,6 +370,9 @@ private:
 
     void apply(Outcome outcome, const QList<Item>& results)
     {
+        // The index is the last page's, asked for straight after it or never.
+        m_wholePage = nullptr;
+        m_wholePageIndex.reset();
         if (outcome == Outcome::Replace)
             clear();
         if (outcome != Outcome::Replace && outcome != Outcome::Append)
@@ -357,6 +380,14 @@ private:
         entries();
         // A page taken in place of nothing is shared as it came, not copied entry by
         // entry (a first page of thousands), when it names each entry once.
+        if (m_items.isEmpty() && m_indexesWholePages) {
+            m_wholePageIndex = indexOfDistinct(results);
+            if (m_wholePageIndex) {
+                m_items = results;
+                m_wholePage = results.constData();
+                return;
+            }
+        }
         if (m_items.isEmpty() && namesEachOnce(results)) {
             m_items = results;
             return;
@@ -378,7 +409,17 @@ private:
 
     bool namesEachOnce(const QList<Item>& results) const
     {
+        if (m_idField)
+            return TRVIdIndex::allDistinct(
+                results.size(), [&](qsizetype i) -> const QString& { return m_idField(results.at(i)); });
         return TRVIdIndex::allDistinct(results.size(), [&](qsizetype i) { return m_idOf(results.at(i)); });
+    }
+    std::optional<TRVIdIndex> indexOfDistinct(const QList<Item>& results) const
+    {
+        if (m_idField)
+            return TRVIdIndex::ofDistinct(
+                results.size(), [&](qsizetype i) -> const QString& { return m_idField(results.at(i)); });
+        return TRVIdIndex::ofDistinct(results.size(), [&](qsizetype i) { return m_idOf(results.at(i)); });
     }
 
     // Every entry, a cached page's rows not read yet read now: what changes
@@ -416,9 +457,14 @@ private:
 
     TRVPagedListModel m_model;
     IdOf m_idOf;
+    IdField m_idField = nullptr;
     // The entries read; while a cached page's rows are unread, those rows instead.
     mutable QList<Item> m_items;
     mutable std::shared_ptr<TRVCachedRows<Item>> m_unread;
+    // The page last taken whole, by its entries' address, and its ids' index.
+    bool m_indexesWholePages = false;
+    const Item* m_wholePage = nullptr;
+    std::optional<TRVIdIndex> m_wholePageIndex;
     QSet<QString> m_pending;
     QList<QStringList> m_deletions;
     TRVMemberChange::Count m_member = TRVMemberChange::count();

@@ -139,9 +139,19 @@ template <class Item>
 class TRVReceivedListRows
 {
 public:
+    TRVReceivedListRows() { list.setIdField(&waybillOf); }
+
     TRVPagedList<Item> list{TRVReceivedListBase::PageSize,
                             [](const Item& item) { return item.waybillID().value_or(QString()); },
                             TRVPagedListModel::Paging::ByPage, TRVReceivedListBase::NotSigned};
+
+    // The entry's waybill number as it holds it; empty when it has none.
+    static const QString& waybillOf(const Item& item)
+    {
+        static const QString none;
+        const std::optional<QString>& waybill = item.waybillID();
+        return waybill ? *waybill : none;
+    }
 
     QStringList loadedIDs() const
     {
@@ -211,10 +221,12 @@ protected:
         const bool taken =
             outcome == TRVPagedListModel::Outcome::Replace || outcome == TRVPagedListModel::Outcome::Append;
         if (countdown && taken && kind == NotSigned && !isCache) {
-            // Read, not written: the page's entries are shared, not copied.
+            // Read, not written: the page's entries are shared, not copied; their
+            // waybills are indexed once, by the list's check of a page it takes whole.
             countdown->seed(
-                std::as_const(results), [](const Item& item) { return item.waybillID().value_or(QString()); },
-                [](const Item& item) { return item.remainingTimeNum(); });
+                std::as_const(results),
+                &TRVReceivedListRows<Item>::waybillOf,
+                [](const Item& item) { return item.remainingTimeNum(); }, m_rows.list.takeIndexOf(results));
         }
         pageAnswered(kind, outcome, isCache, data && data->isSuccess());
     }

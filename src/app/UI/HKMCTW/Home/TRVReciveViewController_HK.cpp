@@ -42,6 +42,8 @@ void applyChange(ui::Button* button, const ViewChange& change)
 TRVReciveViewController_HK::TRVReciveViewController_HK(QObject* parent)
     : TRVReceivedListOf(ClearAlertTag, TRVLocalizedString("暂无相关运单信息"), parent)
 {
+    // The countdown takes the index of a first page's waybills the list makes as it checks them.
+    m_rows.list.setIndexesWholePages(true);
 }
 
 TRVAnswerTicket TRVReciveViewController_HK::requestPage(int kind, int page)
