@@ -87,20 +87,13 @@ bool TRVIdIndex::allDistinct(qsizetype count, IdAt idAt)
 template <class IdAt>
 std::optional<TRVIdIndex> TRVIdIndex::ofDistinct(qsizetype count, IdAt idAt)
 {
+    // Sized for the page: no id placed makes it grow.
     TRVIdIndex index(count);
-    const size_t mask = index.m_slots.size() - 1;
     for (qsizetype i = 0; i < count; ++i) {
         const QString& id = idAt(i);
-        if (id.isEmpty())
+        bool added = false;
+        if (id.isEmpty() || (index.place(id, added), !added))
             return std::nullopt;
-        const size_t hash = qHash(QStringView(id), index.m_seed);
-        const quint32 tag = quint32(hash);
-        size_t at = hash & mask;
-        for (; index.m_slots[at].index != 0; at = (at + 1) & mask)
-            if (index.m_slots[at].hash == tag && index.m_ids[index.m_slots[at].index - 1] == id)
-                return std::nullopt;
-        index.m_ids.push_back(id);
-        index.m_slots[at] = Slot{tag, quint32(i + 1)};
     }
     return index;
 }

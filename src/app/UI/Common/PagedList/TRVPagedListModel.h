@@ -407,19 +407,21 @@ private:
         }
     }
 
-    bool namesEachOnce(const QList<Item>& results) const
+    // `check` given the page's size and its ids, read in place where the entries hold them.
+    template <class Check>
+    auto withIds(const QList<Item>& results, Check check) const
     {
         if (m_idField)
-            return TRVIdIndex::allDistinct(
-                results.size(), [&](qsizetype i) -> const QString& { return m_idField(results.at(i)); });
-        return TRVIdIndex::allDistinct(results.size(), [&](qsizetype i) { return m_idOf(results.at(i)); });
+            return check(results.size(), [&](qsizetype i) -> const QString& { return m_idField(results.at(i)); });
+        return check(results.size(), [&](qsizetype i) { return m_idOf(results.at(i)); });
+    }
+    bool namesEachOnce(const QList<Item>& results) const
+    {
+        return withIds(results, [](qsizetype count, auto idAt) { return TRVIdIndex::allDistinct(count, idAt); });
     }
     std::optional<TRVIdIndex> indexOfDistinct(const QList<Item>& results) const
     {
-        if (m_idField)
-            return TRVIdIndex::ofDistinct(
-                results.size(), [&](qsizetype i) -> const QString& { return m_idField(results.at(i)); });
-        return TRVIdIndex::ofDistinct(results.size(), [&](qsizetype i) { return m_idOf(results.at(i)); });
+        return withIds(results, [](qsizetype count, auto idAt) { return TRVIdIndex::ofDistinct(count, idAt); });
     }
 
     // Every entry, a cached page's rows not read yet read now: what changes

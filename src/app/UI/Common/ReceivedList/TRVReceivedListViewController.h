@@ -141,8 +141,7 @@ class TRVReceivedListRows
 public:
     TRVReceivedListRows() { list.setIdField(&waybillOf); }
 
-    TRVPagedList<Item> list{TRVReceivedListBase::PageSize,
-                            [](const Item& item) { return item.waybillID().value_or(QString()); },
+    TRVPagedList<Item> list{TRVReceivedListBase::PageSize, [](const Item& item) { return waybillOf(item); },
                             TRVPagedListModel::Paging::ByPage, TRVReceivedListBase::NotSigned};
 
     // The entry's waybill number as it holds it; empty when it has none.
@@ -157,7 +156,7 @@ public:
     {
         QStringList ids;
         for (const Item& item : list.visible()) {
-            const QString id = item.waybillID().value_or(QString());
+            const QString& id = waybillOf(item);
             if (!id.isEmpty())
                 ids << id;
         }
