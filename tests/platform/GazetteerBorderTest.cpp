@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace platform;
 
@@ -31,37 +32,33 @@ double unitsPerKmEastward(double y)
 
 // The distance in kilometres from a point to the nearest line of the rings, counting only those
 // lines within `within` kilometres (farther ones do not matter here).
-double kmToRings(const QList<QList<QPoint>>& rings, double x, double y, double within)
+double kmToRings(const RingLines& lines, double x, double y, double within)
 {
     const double ex = unitsPerKmEastward(y);
     double best = within;
-    for (const QList<QPoint>& ring : rings) {
-        for (qsizetype i = 1; i < ring.size(); ++i) {
-            const BorderVector a{(ring[i - 1].x() - x) / ex, (ring[i - 1].y() - y) / kUnitsPerKm};
-            const BorderVector b{(ring[i].x() - x) / ex, (ring[i].y() - y) / kUnitsPerKm};
-            if ((a.y > within && b.y > within) || (a.y < -within && b.y < -within) ||
-                (a.x > within && b.x > within) || (a.x < -within && b.x < -within))
-                continue;
-            const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
-            const double t = length > 0 ? std::clamp(-(a.x * dx + a.y * dy) / length, 0.0, 1.0) : 0.0;
-            best = std::min(best, std::hypot(a.x + t * dx, a.y + t * dy));
-        }
-    }
+    lines.across(y - within * kUnitsPerKm, y + within * kUnitsPerKm, [&](const RingLines::Line& line) {
+        const BorderVector a{(line.from.x() - x) / ex, (line.from.y() - y) / kUnitsPerKm};
+        const BorderVector b{(line.to.x() - x) / ex, (line.to.y() - y) / kUnitsPerKm};
+        if ((a.y > within && b.y > within) || (a.y < -within && b.y < -within) ||
+            (a.x > within && b.x > within) || (a.x < -within && b.x < -within))
+            return;
+        const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+        const double t = length > 0 ? std::clamp(-(a.x * dx + a.y * dy) / length, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(a.x + t * dx, a.y + t * dy));
+    });
     return best;
 }
 
 // Whether the point lies in the land the rings draw (even-odd over all of them, holes included):
 // a point beside one of a ring's lines may still be outside it, across a fold of a river border.
-bool withinRings(const QList<QList<QPoint>>& rings, double x, double y)
+bool withinRings(const RingLines& edges, double x, double y)
 {
     bool within = false;
-    for (const QList<QPoint>& ring : rings) {
-        for (qsizetype i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-            const QPoint a = ring[j], b = ring[i];
-            if ((a.y() > y) != (b.y() > y) && x < a.x() + (y - a.y()) * (b.x() - a.x()) / double(b.y() - a.y()))
-                within = !within;
-        }
-    }
+    edges.at(y, [&](const RingLines::Line& edge) {
+        const QPoint a = edge.from, b = edge.to;
+        if ((a.y() > y) != (b.y() > y) && x < a.x() + (y - a.y()) * (b.x() - a.x()) / double(b.y() - a.y()))
+            within = !within;
+    });
     return within;
 }
 
@@ -85,6 +82,7 @@ TEST(GazetteerBorders, APointJustInsideANeighbourIsTheNeighboursAndIsNotShifted)
         });
         ASSERT_NE(found, g.places().end());
         const QList<QList<QPoint>> rings = g.ringsOf(static_cast<int>(found - g.places().begin()));
+        const RingLines lines(rings, false), edges(rings, true);
         int swept = 0;
         QStringList wrong;
         for (const QList<QPoint>& ring : rings) {
@@ -107,8 +105,8 @@ TEST(GazetteerBorders, APointJustInsideANeighbourIsTheNeighboursAndIsNotShifted)
                 if (!beyond.country || beyond.country->id != QLatin1String("CN"))
                     continue; // not the line with the mainland
                 const GeoCoordinate inside = at(kInside);
-                if (kmToRings(rings, inside.longitude * 1e4, inside.latitude * 1e4, kClear) < kClear ||
-                    !withinRings(rings, inside.longitude * 1e4, inside.latitude * 1e4))
+                if (kmToRings(lines, inside.longitude * 1e4, inside.latitude * 1e4, kClear) < kClear ||
+                    !withinRings(edges, inside.longitude * 1e4, inside.latitude * 1e4))
                     continue;
                 since = 0;
                 ++swept;

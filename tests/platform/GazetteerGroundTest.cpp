@@ -218,37 +218,26 @@ TEST(GazetteerGround, EveryCitysPointIsTheCentreOfADistrictOfItsOwn)
 
 namespace {
 
-struct GroundRing
-{
-    QRect box;
-    QList<QPoint> points;
-};
-
 struct GroundOutline
 {
     int place = -1;
-    std::vector<GroundRing> rings;
     QRect box;
+    RingLines edges; // the rings' edges by latitude
 };
 
 // Even-odd over the rings, as the reader counts.
 bool groundInside(const GroundOutline& outline, qint64 x, qint64 y)
 {
     bool in = false;
-    for (const GroundRing& ring : outline.rings) {
-        if (!ring.box.contains(static_cast<int>(x), static_cast<int>(y)))
-            continue;
-        const QList<QPoint>& points = ring.points;
-        for (qsizetype i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-            const QPoint& a = points[i];
-            const QPoint& b = points[j];
-            if ((a.y() > y) != (b.y() > y)) {
-                const double crossX = a.x() + static_cast<double>(b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
-                if (x < crossX)
-                    in = !in;
-            }
+    outline.edges.at(double(y), [&](const RingLines::Line& edge) {
+        const QPoint& a = edge.to;
+        const QPoint& b = edge.from;
+        if ((a.y() > y) != (b.y() > y)) {
+            const double crossX = a.x() + static_cast<double>(b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+            if (x < crossX)
+                in = !in;
         }
-    }
+    });
     return in;
 }
 
@@ -272,11 +261,10 @@ TEST(GazetteerGround, NoTwoOutlinesOfOneLevelShareMoreThanASliver)
     for (int i = 0; i < g.places().size(); ++i) {
         if (!g.places()[i].outlined)
             continue;
-        GroundOutline o{i, {}, {}};
-        for (const QList<QPoint>& ring : g.ringsOf(i)) {
-            o.rings.push_back({groundBox(ring), ring});
-            o.box = o.box.isNull() ? o.rings.back().box : o.box.united(o.rings.back().box);
-        }
+        const QList<QList<QPoint>> rings = g.ringsOf(i);
+        GroundOutline o{i, {}, RingLines(rings, true)};
+        for (const QList<QPoint>& ring : rings)
+            o.box = o.box.isNull() ? groundBox(ring) : o.box.united(groundBox(ring));
         outlines.push_back(std::move(o));
     }
     const auto isCountry = [&](const GroundOutline& o) {

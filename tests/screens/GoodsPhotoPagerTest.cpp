@@ -239,6 +239,11 @@ TEST_F(GoodsPhotoPagerTest, APageShowingAnotherItemIgnoresTheLateDownloadOfTheFi
             EXPECT_DOUBLE_EQ(page->maximumZoomScale(), 2 * page->minimumZoomScale());
         }
         closePager(pager);
+        // The pager asked for the waited photo of its last page too: held, that download
+        // would keep a thread of the pool from the next visit's, and on a machine of one
+        // core the next photo would wait for the engine's time-out.
+        pictures.refuse(waited);
+        testing_support::waitForEvent([&] { return !pictureFetchUnderway(pictures.url(waited)); });
     }
 }
 

@@ -50,13 +50,14 @@ public:
         picture.save(&buffer, "PNG");
         const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
                                 QByteArray::number(png.size()) + "\r\nConnection: close\r\n\r\n";
-        for (Held& held : m_held) {
-            if (!held.socket || held.path != path)
-                continue;
-            held.socket->write(head + png);
-            held.socket->disconnectFromHost();
-            held.socket = nullptr;
-        }
+        answer(path, head + png);
+    }
+    // Answers every request held for the path with "not found": its download fails
+    // and gives its thread back (the downloads' pool has two threads on one core).
+    // A request hung up on would be sent again.
+    void refuse(const QString& path)
+    {
+        answer(path, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     }
 
 private:
@@ -65,6 +66,17 @@ private:
         QPointer<QTcpSocket> socket;
         QString path;
     };
+
+    void answer(const QString& path, const QByteArray& reply)
+    {
+        for (Held& held : m_held) {
+            if (!held.socket || held.path != path)
+                continue;
+            held.socket->write(reply);
+            held.socket->disconnectFromHost();
+            held.socket = nullptr;
+        }
+    }
 
     // Only the request line matters: a picture is fetched with a GET and no body.
     void read(QTcpSocket* socket)

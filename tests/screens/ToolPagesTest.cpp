@@ -47,10 +47,18 @@ protected:
             return !web->isLoading();
         });
     }
-    // The page's engine paints a moment after the load.
-    static void waitForPaint(ui::WebView* web)
+    // The page's engine paints a moment after the load. What counts is what the
+    // window shows where the page stands: a page on a clear background (the points
+    // plan's) is drawn only into the window around its view.
+    void waitForPaint(ui::WebView* web) const
     {
-        testing_support::waitUntil([web] { return ui::distinctColours(web->grab().toImage()) > 4; }, 30000);
+        EXPECT_TRUE(testing_support::waitUntil(
+            [&] {
+                const QRect area(web->mapTo(window.get(), QPoint()), web->size());
+                return ui::distinctColours(window->grab(area).toImage()) > 4;
+            },
+            30000))
+            << "the page is drawn";
     }
 };
 
