@@ -28,8 +28,17 @@ set(TRV_PCH_WIDGET_TESTS ${TRV_PCH_WIDGETS} <gtest/gtest.h>)
 
 # trv_precompile_headers(target HEADERS <list>)   makes the target's own precompiled header
 # trv_precompile_headers(target FROM origin)      reuses the origin's (same compile options, same or more defines)
+# trv_precompile_headers(target FROM origin UNOPTIMISED_UNDER_SANITIZERS HEADERS <list>)
+#   the same, but the sanitizer build compiles the target without optimisation, on a
+#   precompiled header of its own made of <list> (clang takes none made at another level).
+#   For code that costs far more to compile than it costs the tests to run: clang's
+#   optimiser, more than the checks, takes the sanitizer build's time.
 function(trv_precompile_headers target)
-  cmake_parse_arguments(ARG "" "FROM" "HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "UNOPTIMISED_UNDER_SANITIZERS" "FROM" "HEADERS" ${ARGN})
+  if(ARG_UNOPTIMISED_UNDER_SANITIZERS AND TRV_SANITIZE AND TARGET ${target})
+    target_compile_options(${target} PRIVATE -O0)
+    unset(ARG_FROM)
+  endif()
   if(NOT TRV_PRECOMPILED_HEADERS OR NOT TARGET ${target})
     return()
   endif()
