@@ -263,8 +263,10 @@ TEST(GazetteerGround, NoTwoOutlinesOfOneLevelShareMoreThanASliver)
             continue;
         const QList<QList<QPoint>> rings = g.ringsOf(i);
         GroundOutline o{i, {}, RingLines(rings, true)};
-        for (const QList<QPoint>& ring : rings)
-            o.box = o.box.isNull() ? groundBox(ring) : o.box.united(groundBox(ring));
+        for (const QList<QPoint>& ring : rings) {
+            const QRect box = groundBox(ring);
+            o.box = o.box.isNull() ? box : o.box.united(box);
+        }
         outlines.push_back(std::move(o));
     }
     const auto isCountry = [&](const GroundOutline& o) {
