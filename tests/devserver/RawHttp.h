@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -40,8 +42,11 @@ public:
 
     bool isConnected() const;
     void send(const QByteArray& bytes);
-    // Waits for one whole response, or for the server to close (then `complete` tells which).
-    Reply receive(int timeoutMs = 5000);
+    // Waits for one whole response, or for the server to close (then `complete`
+    // tells which). Every case the server is asked ends in one of the two, so
+    // the limit only ends a run that would never see it; a test that waits for
+    // silence gives its own.
+    Reply receive(int timeoutMs = testing_support::kLongAnswerMs);
     // Turns the event loop a little and answers whether any byte arrived.
     bool hasPendingBytes();
 
@@ -52,7 +57,7 @@ private:
 };
 
 // Sends `bytes` on a fresh connection and waits for one response.
-Reply exchange(quint16 port, const QByteArray& bytes, int timeoutMs = 5000);
+Reply exchange(quint16 port, const QByteArray& bytes, int timeoutMs = testing_support::kLongAnswerMs);
 
 // Parses one response at the front of `buffer`; none while it is incomplete.
 bool parseResponse(const QByteArray& buffer, Reply& reply, qsizetype* consumed);

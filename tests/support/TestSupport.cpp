@@ -31,11 +31,19 @@ QString outputFolder()
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
+    auto turn = [] {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            // A long turn of the loop (a stand-in server on this thread that
+            // answered slowly) may have used up the time with the answer in
+            // hand: its notice is delivered by one more turn.
+            turn();
+            return condition();
+        }
+        turn();
         QThread::usleep(200);
     }
     return true;

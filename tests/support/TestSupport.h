@@ -33,9 +33,10 @@ QString outputFolder();
 // pass; answers whether it held. For tests that cross threads or sockets only:
 // everything timed by the application is driven by clock().
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
-// The limit for an answer of thousands of entries, which the stand-in server
-// makes and the application reads in seconds under the sanitizers on one
-// loaded core: it only ends a run that would never see the answer.
+// The limit for an answer that is sure to come: one of thousands of entries,
+// or the first that loads the stand-in server's tables, takes seconds under
+// the sanitizers on one loaded core. It only ends a run that would never see
+// the answer.
 constexpr int kLongAnswerMs = 120000;
 
 // Runs the main event loop until `happened` holds, asleep between events: for
