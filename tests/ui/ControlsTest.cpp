@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QtMath>
 #include <QWheelEvent>
 
@@ -266,6 +267,54 @@ TEST_F(ControlsTest, LabelWrapsPlaceNamesBetweenTheirWords)
         EXPECT_DOUBLE_EQ(least, textAdvance(QString::fromUtf8(c.widestWord), font));
         EXPECT_TRUE(wrapsWhole(text, font, qCeil(least)));
         EXPECT_FALSE(wrapsWhole(text, font, least - 2));
+    }
+}
+
+// A long paragraph is laid out a window at a time, and wraps into the lines it
+// would have whole: at every width, wherever the windows are cut (inside a
+// run no line may end in, a place name, an address, a number, spaces).
+TEST_F(ControlsTest, ALongParagraphWrapsAsItWouldWhole)
+{
+    const QFont font = Font::system(12);
+    const QString pieces[] = {
+        QStringLiteral("parcel"), QStringLiteral("Bartholomew"), QStringLiteral(" "), QStringLiteral("   "),
+        QStringLiteral("-"), QStringLiteral("("), QStringLiteral(")"), QStringLiteral("，"), QStringLiteral("。"),
+        QStringLiteral("新疆维吾尔自治区"), QStringLiteral("嘉模堂區（氹仔）"), QStringLiteral("海南热带雨林国家公园管理局黎母山分局"),
+        QStringLiteral("registered.member@mail.example.com"), QStringLiteral("https://www.example.com/a/b"),
+        QStringLiteral("12,345.67"), QStringLiteral("¥30"), QStringLiteral("🇭🇰🇲🇴"), QStringLiteral("👍🏽"),
+        QString(200, QLatin1Char('x')), QString(300, QLatin1Char('9')), QStringLiteral("e\u0301"),
+        QStringLiteral("ภาษาไทยง่ายนิดเดียว"), QStringLiteral("مرحبابالعالم"), QStringLiteral("שלום"), QStringLiteral("한국어")};
+    QRandomGenerator random(7);
+    QString mixed;
+    while (mixed.size() < 5000)
+        mixed += pieces[random.bounded(int(std::size(pieces)))];
+    const struct
+    {
+        const char* name;
+        QString paragraph;
+    } cases[] = {
+        {"a run in which no line may end", QStringLiteral("To: ") + QString(3000, QLatin1Char('x')) + QStringLiteral(" end")},
+        {"a number of thousands of digits", QString(4000, QLatin1Char('9'))},
+        {"a run of Chinese", QString(1200, QChar(0x4E2D))},
+        {"mixed texts", mixed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const qreal width : {30.0, 95.5, 340.0}) {
+            for (const bool anywhere : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "width " << width << (anywhere ? ", anywhere" : ""));
+                const QList<LineSpan> whole = detail::wrapParagraph(c.paragraph, font, width, anywhere, c.paragraph.size());
+                ASSERT_GT(whole.size(), 3);
+                for (const qsizetype window : {qsizetype(64), qsizetype(97), qsizetype(500), kWrapWindow}) {
+                    const QList<LineSpan> windowed = detail::wrapParagraph(c.paragraph, font, width, anywhere, window);
+                    ASSERT_EQ(windowed.size(), whole.size()) << "window " << window;
+                    for (qsizetype i = 0; i < whole.size(); ++i) {
+                        ASSERT_EQ(windowed[i].start, whole[i].start) << "window " << window << ", line " << i;
+                        ASSERT_EQ(windowed[i].length, whole[i].length) << "window " << window << ", line " << i;
+                    }
+                }
+            }
+        }
     }
 }
 

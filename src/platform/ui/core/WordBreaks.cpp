@@ -162,7 +162,163 @@ QString withWordsJoined(const QString& text, QList<qsizetype>* origins)
 
 } // namespace
 
-QList<LineSpan> wrapParagraph(const QString& paragraph, const QFont& font, qreal width, bool anywhere)
+namespace {
+
+// What a line of a window may look at beyond its end: the characters whose
+// line-breaking class decides whether a line may end before them, which the
+// rules read a few at a time. A line ending this near its window's end may
+// have been laid out against the cut, not against the text beyond it.
+constexpr qsizetype kWindowLookahead = 16;
+
+// Whether the text's line breaker and shaper take `c` the same whatever
+// stands beside it beyond a pair of characters: not so a script that joins its
+// letters (Arabic), one whose words a dictionary finds in the whole run (Thai),
+// a mark, a joiner or a character beyond the first plane (flags pair up).
+bool readAlone(QChar c)
+{
+    if (c.isSurrogate())
+        return false;
+    switch (c.script()) {
+    case QChar::Script_Common:
+        return c.category() != QChar::Other_Format;
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Where a window may start or be cut in a text: between two characters each
+// read alone, before a letter or a digit, in a run of characters of no script
+// of their own (digits, punctuation, spaces) whose nearest neighbours of a
+// script on either side are read alone. The line breaker reads the marks after a line's start
+// by what stands before them (a line ends after "," at a line's start, never
+// after "2,"), and a run of no script takes the script beside it (Thai's
+// dictionary reads "100%!?" before Thai as Thai).
+class WindowCuts
+{
+public:
+    explicit WindowCuts(const QString& text) : m_text(text), m_sideReadAlone(text.size() + 1, 0)
+    {
+        bool alone = true;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            m_sideReadAlone[i] = alone ? kBefore : 0;
+            if (i < text.size() && text.at(i).script() != QChar::Script_Common)
+                alone = readAlone(text.at(i));
+        }
+        alone = true;
+        for (qsizetype i = text.size(); i >= 0; --i) {
+            if (i < text.size() && text.at(i).script() != QChar::Script_Common)
+                alone = readAlone(text.at(i));
+            if (alone)
+                m_sideReadAlone[i] |= kAfter;
+        }
+    }
+
+    bool at(qsizetype at) const
+    {
+        return at > 0 && at < m_text.size() && m_sideReadAlone.at(at) == (kBefore | kAfter) &&
+               readAlone(m_text.at(at - 1)) && readAlone(m_text.at(at)) && m_text.at(at).isLetterOrNumber();
+    }
+
+private:
+    static constexpr char kBefore = 1;
+    static constexpr char kAfter = 2;
+    const QString& m_text;
+    // For each place, whether the nearest character of a script before it, and
+    // the nearest at or after it, is read alone (or there is none).
+    QByteArray m_sideReadAlone;
+};
+
+// The lines of `text` from `from` to `to`, laid out within `width` in
+// `direction`, as places in `text`. A line starts at `from`: past the
+// paragraph's start, after a word joiner, as the text's own line breaker
+// judges the characters after a line's start by those before it (it ends a
+// line inside "2,345.67" at the start of a text, never after "1" or a joiner).
+QList<LineSpan> layOut(QStringView text, qsizetype from, qsizetype to, const QFont& font, qreal width,
+                       QTextOption::WrapMode wrap, Qt::LayoutDirection direction = Qt::LayoutDirectionAuto)
+{
+    const qsizetype lead = from > 0 ? 1 : 0;
+    QString window;
+    window.reserve(lead + to - from);
+    if (lead)
+        window += kWordJoiner;
+    window += text.sliced(from, to - from);
+    QList<LineSpan> lines;
+    QTextLayout layout(window, font);
+    QTextOption option;
+    option.setWrapMode(wrap);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        // The joiner alone, where what follows it is wider than the line: the
+        // text's line starts after it, as empty as the paragraph's own.
+        if (line.textStart() + line.textLength() <= lead)
+            continue;
+        const qsizetype start = std::max<qsizetype>(line.textStart() - lead, 0);
+        lines.append({from + start, line.textStart() + line.textLength() - lead - start});
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The lines of `text`, laid out `window` characters at a time. A text layout
+// ends each line at the place a line may end that follows the last that
+// fits, and it looks for that place to the end of the text: a run of 100,000
+// characters in which no line may end costs the whole run for each of its
+// thousands of lines. A window's lines are the text's own up to a little
+// before its end, and before a run of characters not read alone that reaches
+// there, where what the cut hid could have mattered. The next window starts
+// at the end of the last line kept that ends between two characters read
+// alone; a window with none is laid out again twice as wide.
+QList<LineSpan> layOutInWindows(const QString& text, const QFont& font, qreal width, QTextOption::WrapMode wrap,
+                                qsizetype window)
+{
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const WindowCuts cuts(text);
+    QList<LineSpan> lines;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype to = std::min(text.size(), from + window);
+        const QList<LineSpan> laid = layOut(text, from, to, font, width, wrap, direction);
+        if (to == text.size()) {
+            lines.append(laid);
+            break;
+        }
+        qsizetype sound = to - kWindowLookahead;
+        while (sound > from && !cuts.at(sound))
+            --sound;
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < laid.size() && laid[i].start + laid[i].length <= sound; ++i) {
+            if (cuts.at(laid[i].start + laid[i].length))
+                kept = i + 1;
+        }
+        if (kept == 0) {
+            // No line to part the text after: a wider window holds one.
+            window *= 2;
+            continue;
+        }
+        lines.append(laid.first(kept));
+        from = lines.last().start + lines.last().length;
+    }
+    return lines;
+}
+
+} // namespace
+
+namespace detail {
+
+QList<LineSpan> wrapParagraph(const QString& paragraph, const QFont& font, qreal width, bool anywhere,
+                              qsizetype window)
 {
     QList<qsizetype> origins;
     const QString joined = anywhere ? paragraph : withWordsJoined(paragraph, &origins);
@@ -172,19 +328,22 @@ QList<LineSpan> wrapParagraph(const QString& paragraph, const QFont& font, qreal
             return at;
         return at < origins.size() ? origins.at(at) : paragraph.size();
     };
-    QList<LineSpan> lines;
-    QTextLayout layout(joined, font);
-    QTextOption option;
-    option.setWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        const qsizetype start = original(line.textStart());
-        lines.append({start, original(line.textStart() + line.textLength()) - start});
+    const QTextOption::WrapMode wrap =
+        anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QList<LineSpan> lines = joined.size() > 2 * window ? layOutInWindows(joined, font, width, wrap, window)
+                                                      : layOut(joined, 0, joined.size(), font, width, wrap);
+    for (LineSpan& line : lines) {
+        const qsizetype start = original(line.start);
+        line = {start, original(line.start + line.length) - start};
     }
-    layout.endLayout();
     return lines;
+}
+
+} // namespace detail
+
+QList<LineSpan> wrapParagraph(const QString& paragraph, const QFont& font, qreal width, bool anywhere)
+{
+    return detail::wrapParagraph(paragraph, font, width, anywhere, kWrapWindow);
 }
 
 qreal widestWordAdvance(const QString& text, const QFont& font)

@@ -44,6 +44,17 @@ struct LineSpan
 // `anywhere`: at any character.
 QList<LineSpan> wrapParagraph(const QString& paragraph, const QFont& font, qreal width, bool anywhere = false);
 
+// The characters a long paragraph is laid out at a time, whatever its length
+// (a paragraph of up to twice as many is laid out whole).
+constexpr qsizetype kWrapWindow = 1024;
+
+namespace detail {
+// wrapParagraph, laying a paragraph of over twice `window` characters out
+// `window` characters at a time: the same lines, for any window.
+QList<LineSpan> wrapParagraph(const QString& paragraph, const QFont& font, qreal width, bool anywhere,
+                              qsizetype window);
+} // namespace detail
+
 // The advance in `font` of the widest run of `text` in which no line may end
 // (a Latin word, a number, a place name of Chinese characters): the least
 // width in which `text` wraps without a word broken.
