@@ -28,16 +28,30 @@ set(TRV_PCH_WIDGET_TESTS ${TRV_PCH_WIDGETS} <gtest/gtest.h>)
 
 # trv_precompile_headers(target HEADERS <list>)   makes the target's own precompiled header
 # trv_precompile_headers(target FROM origin)      reuses the origin's (same compile options, same or more defines)
-# trv_precompile_headers(target FROM origin UNOPTIMISED_UNDER_SANITIZERS HEADERS <list>)
+# trv_precompile_headers(target FROM origin UNOPTIMISED_UNDER_SANITIZERS HEADERS <list>
+#                        [STILL_OPTIMISED <sources>])
 #   the same, but the sanitizer build compiles the target without optimisation, on a
 #   precompiled header of its own made of <list> (clang takes none made at another level).
 #   For code that costs far more to compile than it costs the tests to run: clang's
-#   optimiser, more than the checks, takes the sanitizer build's time.
+#   optimiser, more than the checks, takes the sanitizer build's time. The sources
+#   named STILL_OPTIMISED (paths as the target lists them) keep the build's level,
+#   each on its own and on no precompiled header: code the tests run a million
+#   times over.
 function(trv_precompile_headers target)
-  cmake_parse_arguments(ARG "UNOPTIMISED_UNDER_SANITIZERS" "FROM" "HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "UNOPTIMISED_UNDER_SANITIZERS" "FROM" "HEADERS;STILL_OPTIMISED" ${ARGN})
   if(ARG_UNOPTIMISED_UNDER_SANITIZERS AND TRV_SANITIZE AND TARGET ${target})
     target_compile_options(${target} PRIVATE -O0)
     unset(ARG_FROM)
+    if(ARG_STILL_OPTIMISED)
+      # The last level on the command line holds: the source's comes after the target's.
+      string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+      string(REGEX MATCH "-O[0-9s]" level "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
+      if(NOT level)
+        set(level -O1)
+      endif()
+      set_source_files_properties(${ARG_STILL_OPTIMISED} TARGET_DIRECTORY ${target} PROPERTIES
+        COMPILE_OPTIONS ${level} SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
   endif()
   if(NOT TRV_PRECOMPILED_HEADERS OR NOT TARGET ${target})
     return()

@@ -88,7 +88,7 @@ TEST(GazetteerAddresses, EveryCityKeepsAStreetNamedAfterAnotherCitysDistrict)
             const QString address = c.name() + stems[s] + QStringLiteral("路");
             // Where the city's name and the stem run together into a longer name ("九龍" and "坡頭"
             // read "九龍坡"), the text names that place: no reader can tell.
-            if (std::any_of(longer.begin(), longer.end(), [&](const QString& name) { return address.startsWith(name); }))
+            if (std::any_of(longer.cbegin(), longer.cend(), [&](const QString& name) { return address.startsWith(name); }))
                 continue;
             const GazetteerChain chain = g.placeNamedIn(address);
             if (chain.city != &c && wrong.size() < 60)

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QResource>
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <algorithm>
@@ -18,6 +19,13 @@
 namespace platform {
 
 namespace {
+
+// The key a name is filed under: its first two characters, or its one and U+0000.
+quint32 nameKey(QStringView text, qsizetype at)
+{
+    const char16_t second = at + 1 < text.size() ? text[at + 1].unicode() : u'\0';
+    return (quint32(text[at].unicode()) << 16) | second;
+}
 
 constexpr double kGazetteerUnit = 1e4;     // outline points in 1e-4 degrees
 constexpr int kGazetteerFieldCount = 11;
@@ -121,12 +129,13 @@ bool gazetteerWordCharacter(QChar c)
 // blanks or without. Where the text
 // read had blanks or a change of script, breaks (one more than the text's length) says that a word
 // may begin or end there.
-QString gazetteerFolded(const QString& text, std::vector<bool>* breaks = nullptr)
+QString gazetteerFolded(const QString& text, std::vector<char>* breaks = nullptr)
 {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString folded;
     folded.reserve(decomposed.size());
-    std::vector<bool> blankBefore;
+    std::vector<char> blankBefore;
+    blankBefore.reserve(decomposed.size());
     bool blank = false;
     for (const QChar c : decomposed) {
         // "Kao-hsiung" is Kaohsiung, as "Da'an" is Daan.
@@ -142,7 +151,7 @@ QString gazetteerFolded(const QString& text, std::vector<bool>* breaks = nullptr
         blank = false;
     }
     if (breaks) {
-        breaks->assign(folded.size() + 1, true);
+        breaks->assign(folded.size() + 1, 1);
         for (qsizetype i = 1; i < folded.size(); ++i)
             (*breaks)[i] = blankBefore[i] || !gazetteerWordCharacter(folded[i - 1]) || !gazetteerWordCharacter(folded[i]);
     }
@@ -525,7 +534,7 @@ void Gazetteer::index()
                 continue;
             const bool isWhole = whole.contains(text);
             const bool insideOnly = mainlandCounty && !isWhole && text == englishStem;
-            m_names[text.front()].push_back({i, text, isWhole, insideOnly});
+            m_names[nameKey(text, 0)].push_back({i, text, isWhole, insideOnly});
         }
     }
 }
@@ -643,7 +652,7 @@ const GazetteerPlace* Gazetteer::notPlacedNamedIn(const QString& address) const
 
 int Gazetteer::namedIn(const QString& address) const
 {
-    std::vector<bool> breaks;
+    std::vector<char> breaks;
     const QString text = gazetteerFolded(address, &breaks);
     // A name of the alphabet is a whole word of the text: "Sé" is not the start of "Sétima".
     const auto standsAt = [&text, &breaks](const Name& name, qsizetype at) {
@@ -668,7 +677,18 @@ int Gazetteer::namedIn(const QString& address) const
     // names 广州市 and 北京, not 市北 (区), and "朝阳市" is the city, not its county "朝阳" (县).
     // Once a place is named, a later name is the one inside it (or around it) where there is one:
     // "南京市鼓楼区" is Nanjing's 鼓楼, and Fuzhou's is not named at all.
-    QHash<int, Naming> named;
+    struct Named
+    {
+        int place = -1;
+        Naming naming;
+    };
+    std::vector<Named> named; // a text names a few places: a list is quicker than a table
+    const auto namingOf = [&named](int place) -> const Naming* {
+        for (const Named& n : named)
+            if (n.place == place)
+                return &n.naming;
+        return nullptr;
+    };
     struct Candidate
     {
         int place = -1;
@@ -676,29 +696,41 @@ int Gazetteer::namedIn(const QString& address) const
     };
     std::vector<Candidate> candidates;
     for (qsizetype at = 0; at < text.size();) {
-        const auto names = m_names.constFind(text[at]);
+        // The names of two characters or more that stand here, and those of one.
+        const std::vector<Name>* pairNames = nullptr;
+        if (at + 1 < text.size()) {
+            if (const auto names = m_names.constFind(nameKey(text, at)); names != m_names.constEnd())
+                pairNames = &*names;
+        }
+        const std::vector<Name>* oneNames = nullptr;
+        if (const auto names = m_names.constFind(nameKey(QStringView(text).mid(at, 1), 0)); names != m_names.constEnd())
+            oneNames = &*names;
         int longest = 0;
         candidates.clear();
         // A mainland county's bare pinyin counts only inside a place named before it ("Yan'an Fu").
         const auto reads = [&](const Name& name) {
             return standsAt(name, at) &&
-                   (!name.insideOnly || std::any_of(named.keyBegin(), named.keyEnd(), [&](int around) {
-                        return around != name.place && encloses(around, name.place);
+                   (!name.insideOnly || std::any_of(named.begin(), named.end(), [&](const Named& around) {
+                        return around.place != name.place && encloses(around.place, name.place);
                     }));
         };
-        if (names != m_names.constEnd()) {
-            for (const Name& name : *names)
-                if (name.text.size() > longest && reads(name))
-                    longest = static_cast<int>(name.text.size());
-            // The street's name is read whole, and names nothing: "北京市河北唐山芦台经济开发路"
-            // is a street of Beijing, not a place of Hebei's Tangshan.
+        for (const std::vector<Name>* names : {pairNames, oneNames}) {
+            if (names) {
+                for (const Name& name : *names)
+                    if (name.text.size() > longest && reads(name))
+                        longest = static_cast<int>(name.text.size());
+            }
+        }
+        // The street's name is read whole, and names nothing: "北京市河北唐山芦台经济开发路"
+        // is a street of Beijing, not a place of Hebei's Tangshan.
+        if (const std::vector<Name>* names = longest > 1 ? pairNames : oneNames) {
             for (const Name& name : *names)
                 if (name.text.size() == longest && reads(name) && !namesAStreet(name, at))
                     candidates.push_back({name.place, name.whole});
         }
         const auto withNamed = [&](int place) {
-            for (auto n = named.constBegin(); n != named.constEnd(); ++n)
-                if (encloses(n.key(), place) || encloses(place, n.key()))
+            for (const Named& n : named)
+                if (encloses(n.place, place) || encloses(place, n.place))
                     return true;
             return false;
         };
@@ -713,8 +745,8 @@ int Gazetteer::namedIn(const QString& address) const
         const bool anyWithNamed =
             std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return withNamed(c.place); });
         for (const Candidate& c : candidates)
-            if ((!anyWithNamed || withNamed(c.place)) && !named.contains(c.place) && !shadowed(c))
-                named.insert(c.place, {static_cast<int>(at), longest, c.whole});
+            if ((!anyWithNamed || withNamed(c.place)) && !namingOf(c.place) && !shadowed(c))
+                named.push_back({c.place, {static_cast<int>(at), longest, c.whole}});
         at += std::max(longest, 1);
     }
     // The place whose chain the text names most, then the one named first ("上海市长寿路" is in
@@ -726,19 +758,20 @@ int Gazetteer::namedIn(const QString& address) const
     // is in Guangzhou, not in Beijing.
     int best = -1;
     std::tuple<int, int, bool, int, int> bestScore{0, std::numeric_limits<int>::min(), false, 0, 0};
-    for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
-        QList<int> positions; // where the chain's names stand, each once
+    for (const Named& it : named) {
+        QVarLengthArray<int, 8> positions; // where the chain's names stand, each once
         int length = 0;
-        for (int i = it.key(); i >= 0; i = entry(i).parent) {
-            if (const auto n = named.constFind(i); n != named.constEnd() && !positions.contains(n->at)) {
+        for (int i = it.place; i >= 0; i = entry(i).parent) {
+            if (const Naming* n = namingOf(i); n && !positions.contains(n->at)) {
                 positions.append(n->at);
                 length += n->length;
             }
         }
-        const std::tuple<int, int, bool, int, int> score{static_cast<int>(positions.size()), -it->at, it->whole,
-                                                         static_cast<int>(entry(it.key()).level), length};
-        if (score > bestScore || (score == bestScore && it.key() < best)) {
-            best = it.key();
+        const std::tuple<int, int, bool, int, int> score{static_cast<int>(positions.size()), -it.naming.at,
+                                                         it.naming.whole, static_cast<int>(entry(it.place).level),
+                                                         length};
+        if (score > bestScore || (score == bestScore && it.place < best)) {
+            best = it.place;
             bestScore = score;
         }
     }

@@ -188,7 +188,8 @@ private:
     QList<GazetteerPlace> m_places;
     QList<GazetteerPlace> m_notPlaced;
     GazetteerOutlines m_land;
-    QHash<QChar, std::vector<Name>> m_names; // by first character
+    // By their first two characters (nameKey): a name of one character under it and U+0000.
+    QHash<quint32, std::vector<Name>> m_names;
 };
 
 } // namespace platform

@@ -117,16 +117,22 @@ QString text(const char* utf8)
 // mainland's border too, however near the line it stands.
 platform::GeoCoordinate wgs84Of(const Point& point)
 {
-    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
-    platform::ServerSide side = platform::ServerSide::Beyond;
-    for (int i = 0; i < gazetteer.places().size(); ++i) {
-        if (gazetteer.places()[i].adcode == QLatin1String(point.county)) {
-            const platform::GazetteerChain chain = gazetteer.chainOf(i);
-            if (chain.country && chain.country->id == QLatin1String("CN"))
-                side = platform::ServerSide::Mainland;
-            break;
+    // The mainland's districts by id, gathered once: the first district of an id decides.
+    static const QHash<QString, bool> mainlandById = [] {
+        const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+        QHash<QString, bool> byId;
+        for (int i = 0; i < gazetteer.places().size(); ++i) {
+            const QString& adcode = gazetteer.places()[i].adcode;
+            if (!adcode.isEmpty() && !byId.contains(adcode)) {
+                const platform::GazetteerChain chain = gazetteer.chainOf(i);
+                byId.insert(adcode, chain.country && chain.country->id == QLatin1String("CN"));
+            }
         }
-    }
+        return byId;
+    }();
+    const platform::ServerSide side = mainlandById.value(QLatin1String(point.county))
+                                          ? platform::ServerSide::Mainland
+                                          : platform::ServerSide::Beyond;
     return platform::wgs84FromServer({text(point.latitude).toDouble(), text(point.longitude).toDouble()}, side);
 }
 
