@@ -22,6 +22,7 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "core/View.h"
+#include "overlays/LoadingView.h"
 #include "web/WebView.h"
 #include "WebPageText.h"
 
@@ -49,12 +50,19 @@ protected:
     }
     // The page's engine paints a moment after the load. What counts is what the
     // window shows where the page stands: a page on a clear background (the points
-    // plan's) is drawn only into the window around its view.
+    // plan's) is drawn only into the window around its view, which shows one
+    // colour there until the page is drawn. A loading view over it has colours
+    // enough of its own: the page is not seen through it.
     void waitForPaint(ui::WebView* web) const
     {
         EXPECT_TRUE(testing_support::waitUntil(
             [&] {
                 const QRect area(web->mapTo(window.get(), QPoint()), web->size());
+                for (const ui::LoadingView* cover : window->findChildren<ui::LoadingView*>()) {
+                    if (cover->isVisibleTo(window.get()) &&
+                        QRect(cover->mapTo(window.get(), QPoint()), cover->size()).intersects(area))
+                        return false;
+                }
                 return ui::distinctColours(window->grab(area).toImage()) > 4;
             },
             30000))
