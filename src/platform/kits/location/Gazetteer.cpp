@@ -21,10 +21,9 @@ namespace platform {
 namespace {
 
 // The key a name is filed under: its first two characters, or its one and U+0000.
-quint32 nameKey(QStringView text, qsizetype at)
+quint32 nameKey(QChar first, QChar second = QChar())
 {
-    const char16_t second = at + 1 < text.size() ? text[at + 1].unicode() : u'\0';
-    return (quint32(text[at].unicode()) << 16) | second;
+    return (quint32(first.unicode()) << 16) | second.unicode();
 }
 
 constexpr double kGazetteerUnit = 1e4;     // outline points in 1e-4 degrees
@@ -534,7 +533,7 @@ void Gazetteer::index()
                 continue;
             const bool isWhole = whole.contains(text);
             const bool insideOnly = mainlandCounty && !isWhole && text == englishStem;
-            m_names[nameKey(text, 0)].push_back({i, text, isWhole, insideOnly});
+            m_names[nameKey(text[0], text.size() > 1 ? text[1] : QChar())].push_back({i, text, isWhole, insideOnly});
         }
     }
 }
@@ -699,11 +698,11 @@ int Gazetteer::namedIn(const QString& address) const
         // The names of two characters or more that stand here, and those of one.
         const std::vector<Name>* pairNames = nullptr;
         if (at + 1 < text.size()) {
-            if (const auto names = m_names.constFind(nameKey(text, at)); names != m_names.constEnd())
+            if (const auto names = m_names.constFind(nameKey(text[at], text[at + 1])); names != m_names.constEnd())
                 pairNames = &*names;
         }
         const std::vector<Name>* oneNames = nullptr;
-        if (const auto names = m_names.constFind(nameKey(QStringView(text).mid(at, 1), 0)); names != m_names.constEnd())
+        if (const auto names = m_names.constFind(nameKey(text[at])); names != m_names.constEnd())
             oneNames = &*names;
         int longest = 0;
         candidates.clear();

@@ -294,11 +294,10 @@ QList<LineSpan> layOutInWindows(const QString& text, const QFont& font, qreal wi
             lines.append(laid);
             break;
         }
-        qsizetype sound = to - kWindowLookahead;
-        while (sound > from && !cuts.at(sound))
-            --sound;
+        // A run of characters not read alone that the window's end cuts holds no
+        // place to part at: the lines kept end before it.
         qsizetype kept = 0;
-        for (qsizetype i = 0; i < laid.size() && laid[i].start + laid[i].length <= sound; ++i) {
+        for (qsizetype i = 0; i < laid.size() && laid[i].start + laid[i].length <= to - kWindowLookahead; ++i) {
             if (cuts.at(laid[i].start + laid[i].length))
                 kept = i + 1;
         }
